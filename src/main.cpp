@@ -1,0 +1,13 @@
+// The Velmora editor program.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(" Velmora ");
+    window.resize(1024, 700);
+    window.show();
+    return app.exec();
+}
