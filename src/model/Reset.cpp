@@ -12,7 +12,10 @@ std::vector<std::function<void()>>& Resets()
 }
 } // namespace
 
-ResetHook::ResetHook(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+ResetHook::ResetHook(std::function<void()> reset)
+{
+    Resets().push_back(std::move(reset));
+}
 
 void ResetAllState()
 {
