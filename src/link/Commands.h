@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
-namespace link {
+// The link layer's namespace is devlink, not link: POSIX declares a function
+// ::link in <unistd.h>, which every Qt header pulls in, and a namespace of the
+// same name cannot live beside it.
+namespace devlink {
 
 // Link and identity.
 inline constexpr uint8_t CmdProbe = 0x00;
@@ -77,4 +80,4 @@ inline constexpr uint8_t CmdExtSignalMask = 0x2D;
 // The processor's memory address of Mem(i).
 inline constexpr int ProgramBase = 64;
 
-} // namespace link
+} // namespace devlink

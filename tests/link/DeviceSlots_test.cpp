@@ -1,0 +1,52 @@
+// Clearing and searching the slots of the device table.
+#include "link/DeviceSlots.h"
+#include "model/DeviceTable.h"
+#include "model/Globals.h"
+#include "SystemFixture.h"
+
+using model::DeviceTable;
+
+class DeviceSlotsTest : public testing_support::SystemFixture {};
+
+TEST_F(DeviceSlotsTest, ClearingTouchesOnlyTheEntry)
+{
+    DeviceTable[3] = {{1, 2, 3, 4}, "1.2.3.4", 7, 1, model::ConnRs485, true, 5, 6, "x"};
+    DeviceTable[4] = DeviceTable[3];
+    model::DevId[3] = 7;
+    devlink::ClearDevice(3);
+    EXPECT_EQ(DeviceTable[3], model::DeviceEntry{});
+    EXPECT_EQ(DeviceTable[3].Name, "no-name");
+    EXPECT_EQ(model::DevId[3], 7);
+    EXPECT_TRUE(DeviceTable[4].Used);
+    devlink::ClearDevice(65); // not a slot: nothing happens
+    devlink::ClearDeviceTable();
+    EXPECT_EQ(DeviceTable[4], model::DeviceEntry{});
+}
+
+TEST_F(DeviceSlotsTest, FindFreeSlotTakesTheLowestFreeSlot)
+{
+    for (int slot = 0; slot < 4; ++slot)
+        DeviceTable[slot].Used = true;
+    EXPECT_EQ(devlink::FindFreeSlot(), 4);
+    DeviceTable[2].Used = false;
+    EXPECT_EQ(devlink::FindFreeSlot(), 2);
+    for (auto& entry : DeviceTable)
+        entry.Used = true;
+    EXPECT_EQ(devlink::FindFreeSlot(), 255);
+}
+
+TEST_F(DeviceSlotsTest, AddressAndIdSearchesCountOnlyUsedSlots)
+{
+    model::CurIP = {10, 0, 0, 7};
+    model::CurRS485ID = 5;
+    DeviceTable[1] = {{10, 0, 0, 7}, "10.0.0.7", 5, 0, model::ConnTcp, false, 0, 0, "free"};
+    EXPECT_FALSE(devlink::IpInTable());
+    EXPECT_FALSE(devlink::IdInTable());
+    DeviceTable[9] = {{10, 0, 0, 7}, "10.0.0.7", 5, 0, model::ConnRs485, true, 0, 0, "used"};
+    EXPECT_TRUE(devlink::IpInTable()); // whatever the slot's connection type
+    EXPECT_TRUE(devlink::IdInTable());
+    model::CurIP = {10, 0, 0, 8};
+    model::CurRS485ID = 6;
+    EXPECT_FALSE(devlink::IpInTable());
+    EXPECT_FALSE(devlink::IdInTable());
+}
