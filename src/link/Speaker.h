@@ -1,0 +1,10 @@
+// The processor-level fills of a slot's image and record.
+#pragma once
+
+namespace devlink {
+
+// Gives the slot the image and record values of a processor in its factory
+// state. Sends nothing and touches no window. A slot outside 0..64 is ignored.
+void LoadFactoryPreset(int slot);
+
+} // namespace devlink
