@@ -1,0 +1,39 @@
+// One frame exchange over a non-blocking file descriptor (a socket or a tty):
+// discard what is waiting, write the frame, read the reply back into the
+// frame's own bytes, all within one deadline and without an event loop.
+#pragma once
+
+#include "comm/Results.h"
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+
+namespace comm {
+
+struct ExchangeOptions {
+    int timeoutMs = 0;
+    // Discard bytes that arrived since the last exchange (a reply that came
+    // after its exchange had timed out) before the frame is sent, so that it
+    // can never be taken for the reply to this frame.
+    bool drainStale = true;
+    // Send only; the reply is not waited for and not read.
+    bool noReply = false;
+    // At most this many stray bytes before the reply's start byte are skipped.
+    // 0 takes the next bytes as the reply, whatever they hold.
+    int skipBeforeStart = 0;
+};
+
+// Exchanges one frame on `fd`. On success the reply stands in `frame`.
+// `isSocket` selects send/recv with MSG_NOSIGNAL over write/read.
+Result ExchangeFrame(int fd, bool isSocket, std::span<std::uint8_t> frame, const ExchangeOptions& options);
+
+// Whole milliseconds left until the deadline, rounded up, never negative:
+// the argument poll() wants.
+int RemainingMs(std::chrono::steady_clock::time_point deadline);
+
+// Reads and drops everything waiting on `fd` without blocking. Returns false
+// when the peer has closed or the device has gone.
+bool DrainInput(int fd, bool isSocket);
+
+} // namespace comm

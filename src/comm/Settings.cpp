@@ -1,0 +1,23 @@
+// The communication layer's settings and their reset.
+#include "comm/Settings.h"
+
+#include "model/Reset.h"
+
+namespace comm {
+
+Settings& CommSettings()
+{
+    static Settings settings;
+    return settings;
+}
+
+namespace {
+const model::ResetHook resetSettings([] { CommSettings() = Settings{}; });
+}
+
+int EffectiveTcpPort(int port)
+{
+    return port == ProcessorTcpPort ? CommSettings().tcpPort : port;
+}
+
+} // namespace comm
