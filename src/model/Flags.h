@@ -34,4 +34,19 @@ extern std::array<bool, SlotCount> EditorOpen; // the slot's editor window is op
 extern std::array<bool, SlotCount> ScanFound;  // the network scan just added the slot
 extern std::array<bool, SlotCount> NotFound;   // Connect All failed to connect the slot
 
+// Holds a flag at a value for a scope and puts back the value it had before on
+// every way out, so that an early return or an exception cannot leave a
+// window refusing to close or the meter poll stopped.
+class FlagGuard {
+public:
+    FlagGuard(bool& flag, bool during) : flag_(flag), before_(flag) { flag_ = during; }
+    ~FlagGuard() { flag_ = before_; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
 } // namespace model

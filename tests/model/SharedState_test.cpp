@@ -46,3 +46,21 @@ TEST_F(SharedStateTest, ResetRestoresTheStartValues)
     EXPECT_TRUE(ChannelName[2][0].isEmpty());
     EXPECT_FALSE(StereoLinkIn[2][3]);
 }
+
+TEST_F(SharedStateTest, AFlagGuardRestoresTheFlagOnEveryWayOut)
+{
+    {
+        FlagGuard busy(CommIdle, false);
+        FlagGuard updating(Updating, true);
+        EXPECT_FALSE(CommIdle);
+        EXPECT_TRUE(Updating);
+    }
+    EXPECT_TRUE(CommIdle);
+    EXPECT_FALSE(Updating);
+    try {
+        FlagGuard inhibit(TxInhibit, true);
+        throw std::runtime_error("handler failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(TxInhibit);
+}
