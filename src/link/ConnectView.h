@@ -18,8 +18,9 @@ public:
     virtual void AdvanceProgress() = 0;
     virtual void HideProgress() = 0;
 
-    // Connect button and caption for a connected or not connected device.
-    virtual void ShowConnectionState(bool connected) = 0;
+    // Connect label ("Disconnect" in red when connected, "Connect" in black
+    // when not) and the window caption, which the caller words.
+    virtual void ShowConnectionState(bool connected, const QString& caption) = 0;
     // The nick name as the processor reported it.
     virtual void ShowNickName(const QString& name) = 0;
     // Back from the busy pointer.

@@ -1,9 +1,11 @@
 // The device-table operations behind the toolbar and the add dialogs.
 #include "link/DeviceSlots.h"
 
+#include "link/Speaker.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace devlink {
@@ -41,6 +43,43 @@ bool IdInTable()
     return std::any_of(DeviceTable.begin(), DeviceTable.end(), [](const model::DeviceEntry& entry) {
         return entry.Used && entry.ID == model::CurRS485ID;
     });
+}
+
+void AddDeviceRecord(int slot)
+{
+    if (!model::IsSlot(slot))
+        return;
+    model::DeviceEntry& entry = DeviceTable[slot];
+    switch (model::CurConnType) {
+    case model::ConnUsb:
+        entry.ConnType = model::ConnUsb;
+        entry.ID = 0;
+        model::DevId[slot] = 0;
+        break;
+    case model::ConnRs485:
+        entry.ID = model::CurRS485ID;
+        entry.ConnType = model::ConnRs485;
+        model::DevId[slot] = model::CurRS485ID;
+        break;
+    default: {
+        entry.ID = 255;
+        QStringList octets;
+        for (int k = 0; k < 4; ++k) {
+            entry.IP[k] = uint8_t(model::CurIP[k]);
+            octets << QString::number(entry.IP[k]);
+        }
+        entry.IPText = octets.join('.');
+        entry.ConnType = model::ConnTcp;
+        model::DevId[slot] = slot;
+        break;
+    }
+    }
+    LoadFactoryPreset(slot);
+    entry.State = 0;
+    entry.Used = true;
+    entry.WinLeft = 0;
+    entry.WinTop = 0;
+    entry.Name = QStringLiteral("no-name");
 }
 
 } // namespace devlink

@@ -20,4 +20,9 @@ int16_t FindFreeSlot();
 bool IpInTable();
 bool IdInTable();
 
+// Fills the slot for the project's connection type (ID and frame address,
+// on TCP/IP the address CurIP), resets its program image to the factory
+// program and leaves it not connected with the default nick name.
+void AddDeviceRecord(int slot);
+
 } // namespace devlink

@@ -1,5 +1,6 @@
 // Clearing and searching the slots of the device table.
 #include "link/DeviceSlots.h"
+#include "model/DevImage.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
 #include "SystemFixture.h"
@@ -49,4 +50,41 @@ TEST_F(DeviceSlotsTest, AddressAndIdSearchesCountOnlyUsedSlots)
     model::CurRS485ID = 6;
     EXPECT_FALSE(devlink::IpInTable());
     EXPECT_FALSE(devlink::IdInTable());
+}
+
+TEST_F(DeviceSlotsTest, AddedDevicesTakeTheirAddressFromTheConnectionType)
+{
+    struct Case {
+        int16_t connType;
+        int slot;
+        int16_t id;
+        int devId;
+        const char* ipText;
+    };
+    const Case cases[] = {
+        {model::ConnUsb, 0, 0, 0, "0.0.0.0"},
+        {model::ConnRs485, 3, 5, 5, "0.0.0.0"},
+        {model::ConnTcp, 6, 255, 6, "10.0.0.7"},
+        {9, 7, 255, 7, "10.0.0.7"}, // any other type is TCP/IP
+    };
+    model::CurRS485ID = 5;
+    model::CurIP = {10, 0, 0, 7};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        model::CurConnType = c.connType;
+        model::DevMem[c.slot].Mem.fill(0xAA);
+        DeviceTable[c.slot].State = 1;
+        DeviceTable[c.slot].Name = "old";
+        devlink::AddDeviceRecord(c.slot);
+        const model::DeviceEntry& e = DeviceTable[c.slot];
+        EXPECT_EQ(e.ID, c.id);
+        EXPECT_EQ(model::DevId[c.slot], c.devId);
+        EXPECT_EQ(e.IPText, c.ipText);
+        EXPECT_EQ(e.ConnType, std::min<int16_t>(c.connType, 2));
+        EXPECT_TRUE(e.Used);
+        EXPECT_EQ(e.State, 0);
+        EXPECT_EQ(e.Name, "no-name");
+        EXPECT_EQ(model::DevMem[c.slot].Mem[463], 85); // factory program
+        EXPECT_EQ(model::DevMem[c.slot].Mem[912], 0xAA);
+    }
 }
