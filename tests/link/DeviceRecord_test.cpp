@@ -64,7 +64,9 @@ TEST(DeviceRecord, UsedEntryIsWrittenFieldByFieldAndReadBack)
     EXPECT_EQ(record.mid(0, 14).toHex(), (QByteArray("\x0a\x00\x00\x07", 4) + Le16(8) + "10.0.0.7").toHex());
     EXPECT_EQ(record.mid(14, 8).toHex(), (Le16(255) + Le16(1) + Le16(2) + Le16(0xFFFF)).toHex());
     EXPECT_EQ(record.mid(22, 8).toHex(), (Le32f(1234.5f) + Le32f(-60.25f)).toHex());
-    EXPECT_EQ(record.mid(30, 13), QByteArray("\x0b\x00" "B\xfchne links", 13));
+    EXPECT_EQ(record.mid(30, 13), QByteArray("\x0b\x00"
+                                             "B\xfchne links",
+                                             13));
     EXPECT_EQ(record.mid(43), QByteArray(128 - 43, '\0'));
 
     const auto back = DecodeDeviceRecord(record);
@@ -100,7 +102,8 @@ TEST(DeviceRecord, MalformedRecordsAreRefused)
     const auto record = [](uint16_t ipLen, int16_t id, int16_t type, uint16_t used, float left, float top,
                            uint16_t nameLen) {
         QByteArray r = QByteArray(4, '\0') + Le16(ipLen) + "0.0.0.0" + Le16(uint16_t(id)) + Le16(0) +
-                       Le16(uint16_t(type)) + Le16(used) + Le32f(left) + Le32f(top) + Le16(nameLen) + "no-name";
+                       Le16(uint16_t(type)) + Le16(used) + Le32f(left) + Le32f(top) + Le16(nameLen) +
+                       "no-name";
         return Padded(r);
     };
     struct Case {

@@ -1,9 +1,9 @@
 // Clearing and searching the slots of the device table.
+#include "SystemFixture.h"
 #include "link/DeviceSlots.h"
 #include "model/DevImage.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
-#include "SystemFixture.h"
 
 using model::DeviceTable;
 

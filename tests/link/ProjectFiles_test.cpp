@@ -1,11 +1,11 @@
 // Saving and loading project files through the file dialogs, with real files
 // in the test's data folder.
+#include "SystemFixture.h"
 #include "link/ConnectView.h"
 #include "link/DeviceRecord.h"
 #include "link/ProjectFiles.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
-#include "SystemFixture.h"
 
 #include <QFile>
 
@@ -104,7 +104,14 @@ TEST_F(ProjectFilesTest, SaveThenLoadRoundTripsIntoProjectTable)
 {
     FillSerialProject();
     DeviceTable[0].State = 1;
-    DeviceTable[7] = {{192, 168, 0, 17}, "192.168.0.17", 255, 1, model::ConnTcp, true, 5, 6,
+    DeviceTable[7] = {{192, 168, 0, 17},
+                      "192.168.0.17",
+                      255,
+                      1,
+                      model::ConnTcp,
+                      true,
+                      5,
+                      6,
                       QString::fromLatin1("Caf\xe9")};
     dialogs->choose(project("a.vpj")).choose(project("a.vpj"));
     devlink::SaveProject();
@@ -161,7 +168,9 @@ TEST_F(ProjectFilesTest, BadFilesAreRefusedKeptOnDiskAndLeaveTheProjectUnchanged
     model::DeviceList good;
     good[0] = {{10, 0, 0, 2}, "10.0.0.2", 255, 0, model::ConnTcp, true, 0, 0, "A"};
     const QByteArray valid = devlink::EncodeDeviceTable(good);
-    const auto patched = [&](int at, QByteArray bytes) { return QByteArray(valid).replace(at, bytes.size(), bytes); };
+    const auto patched = [&](int at, QByteArray bytes) {
+        return QByteArray(valid).replace(at, bytes.size(), bytes);
+    };
     struct Case {
         const char* what;
         QByteArray bytes;

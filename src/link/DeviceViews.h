@@ -1,0 +1,34 @@
+// What the frame exchange needs of a slot's windows when a failed exchange
+// takes the device offline: the device panel shows it offline, and the editor
+// window closes once the handler that made the failed call has returned.
+// The panel and the editor register themselves for their slot.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace devlink {
+
+class PanelOfflineView {
+public:
+    virtual ~PanelOfflineView() = default;
+    // Label1 black with the caption "Connect", and the panel's caption.
+    virtual void ShowOffline(const QString& caption) = 0;
+};
+
+// The panel's view of a slot, or null when the slot has no panel.
+PanelOfflineView* PanelOfflineViewOf(int slot);
+// A panel registers itself on load and passes null when it goes.
+void SetPanelOfflineView(int slot, PanelOfflineView* view);
+
+// The slot's editor window, or null; a destroyed window reads as null.
+QWidget* EditorWindowOf(int slot);
+void SetEditorWindow(int slot, QWidget* editor);
+
+// Closes the slot's editor window from the event loop, after the running
+// handler (which may still be using the window) has returned. Nothing when the
+// slot has no editor window, or when it is gone by then.
+void CloseEditorLater(int slot);
+
+} // namespace devlink
