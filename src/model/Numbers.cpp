@@ -6,6 +6,7 @@
 #include "model/Reset.h"
 
 #include <QList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -101,6 +102,7 @@ QString NumberText(double x, int digits)
         return x < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
     if (x == 0)
         return QStringLiteral("0");
+    digits = std::clamp(digits, 1, 17);
     std::string mantissa;
     int exponent = 0;
     if (digits >= 15) {
