@@ -1,0 +1,34 @@
+// The velmora-sim command line, parsed into the simulators to start.
+#pragma once
+
+#include "Faults.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sim {
+
+struct Options {
+    std::vector<std::pair<std::string, std::uint16_t>> tcp; // loopback address, port
+    std::string pty;                                         // link path
+    std::vector<std::uint8_t> ids;                           // RS-485 IDs; none: one USB processor
+    std::vector<std::pair<int, std::string>> stored;         // program slot 0..9 and its name
+    std::optional<std::string> nick;
+    std::string logPath;
+    bool pace = false;
+    std::vector<FaultRule> faults;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error; // empty when the command line is good
+    bool help = false;
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+extern const char* const UsageText;
+
+} // namespace sim
