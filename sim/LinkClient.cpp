@@ -61,6 +61,11 @@ bool LinkClient::send(const Frame& frame)
     return writeAll(fd_, frame.data(), frame.size());
 }
 
+bool LinkClient::sendBytes(const std::vector<std::uint8_t>& bytes)
+{
+    return writeAll(fd_, bytes.data(), bytes.size());
+}
+
 std::vector<std::uint8_t> LinkClient::receive(std::size_t count, int timeoutMs)
 {
     using Clock = std::chrono::steady_clock;

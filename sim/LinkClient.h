@@ -23,6 +23,7 @@ public:
     ~LinkClient();
 
     bool send(const Frame& frame);
+    bool sendBytes(const std::vector<std::uint8_t>& bytes);
     // Up to `count` bytes, waiting at most timeoutMs for them all.
     std::vector<std::uint8_t> receive(std::size_t count, int timeoutMs);
     // Sends and waits for a whole 13-byte reply; nothing on a timeout.

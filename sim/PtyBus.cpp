@@ -144,8 +144,8 @@ void PtyBus::answer(const Frame& frame)
         out.bytes.clear();
     if (out.delay.count() > 0 && !thread_.sleep(out.delay))
         return;
-    send(out.bytes);
     log_->add({linkPath_, frame, out.bytes, false});
+    send(out.bytes);
 }
 
 void PtyBus::write(const std::uint8_t* bytes, std::size_t count)

@@ -105,11 +105,13 @@ void TcpServer::serve(int fd)
         Outcome out = station_->exchange(*frame);
         if (out.delay.count() > 0 && !thread_.sleep(out.delay))
             return;
+        // Logged before the reply goes out, so a client that has its reply
+        // finds the frame in the log.
+        log_->add({endpoint(), *frame, out.bytes, out.drop});
         if (out.drop)
             open = false;
         else if (!out.bytes.empty())
             open = writeAll(fd, out.bytes.data(), out.bytes.size());
-        log_->add({endpoint(), *frame, out.bytes, out.drop});
     }
     if (!open) {
         close(fd);

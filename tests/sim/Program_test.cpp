@@ -1,0 +1,136 @@
+// The velmora-sim program: its command line, "ready", the clean end on
+// SIGTERM, the refusal of addresses outside loopback, the log file.
+#include "LinkClient.h"
+#include "Options.h"
+#include "link/Commands.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sim;
+using namespace devlink;
+
+namespace {
+
+QString simProgram()
+{
+    // The test program lives in build/tests/, the simulator in build/.
+    return QCoreApplication::applicationDirPath() + "/../velmora-sim";
+}
+
+// Starts velmora-sim and waits for its "ready" line.
+bool startSim(QProcess& p, const QStringList& args)
+{
+    p.start(simProgram(), args);
+    if (!p.waitForStarted(10000))
+        return false;
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(10000))
+            return false;
+    return p.readLine().trimmed() == "ready";
+}
+
+} // namespace
+
+TEST(Options, ParsesACommandLine)
+{
+    const auto r = parseOptions({"--tcp", "127.0.0.2:1001", "--tcp", "127.0.0.3:0", "--stored", "0:Live,7:Extra B",
+                                 "--nick", "Stage", "--pace", "--fault", "silent@4", "--log", "f.log"});
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.options.tcp.size(), 2u);
+    EXPECT_EQ(r.options.tcp[1], (std::pair<std::string, std::uint16_t>{"127.0.0.3", 0}));
+    EXPECT_EQ(r.options.stored, (std::vector<std::pair<int, std::string>>{{0, "Live"}, {7, "Extra B"}}));
+    EXPECT_EQ(r.options.nick, "Stage");
+    EXPECT_TRUE(r.options.pace);
+    EXPECT_EQ(r.options.faults.size(), 1u);
+    EXPECT_EQ(r.options.logPath, "f.log");
+
+    const auto bus = parseOptions({"--pty", "ports/COM2", "--id", "3", "--id", "64"});
+    ASSERT_EQ(bus.error, "");
+    EXPECT_EQ(bus.options.ids, (std::vector<std::uint8_t>{3, 64}));
+}
+
+TEST(Options, RejectsBadCommandLinesWithAReason)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "give either --tcp or --pty"},
+        {{"--tcp", "10.1.2.3:1001"}, "only listens on loopback addresses"},
+        {{"--tcp", "127.0.0.2"}, "--tcp wants ADDR:PORT"},
+        {{"--tcp", "127.0.0.2:70000"}, "--tcp wants ADDR:PORT"},
+        {{"--tcp", "127.0.0.2:1", "--pty", "x"}, "give either --tcp or --pty"},
+        {{"--tcp", "127.0.0.2:1", "--id", "3"}, "--id belongs to --pty"},
+        {{"--pty", "x", "--id", "0"}, "--id wants a number"},
+        {{"--pty", "x", "--stored", "10:Too far"}, "--stored wants P:NAME"},
+        {{"--pty", "x", "--stored", "1:Seventeen chars!!"}, "longer than 16"},
+        {{"--pty", "x", "--fault", "sometimes"}, "bad fault rule"},
+        {{"--pty", "x", "--speed"}, "unknown option"},
+    };
+    for (const auto& [args, reason] : cases) {
+        const auto r = parseOptions(args);
+        EXPECT_NE(r.error.find(reason), std::string::npos) << "got \"" << r.error << "\", wanted " << reason;
+    }
+}
+
+TEST(Program, ListensPrintsReadyAndEndsCleanlyOnSigterm)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath("frames.log");
+    QProcess p;
+    ASSERT_TRUE(startSim(p, {"--tcp", "127.0.0.4:0", "--stored", "2:Choir", "--nick", "Gallery", "--log", log}))
+        << p.readAllStandardError().toStdString();
+    // The port was ephemeral: the program names it on its error channel.
+    QString banner;
+    for (int k = 0; k < 100 && !banner.contains('\n'); ++k) {
+        banner += QString::fromLocal8Bit(p.readAllStandardError());
+        if (!banner.contains('\n'))
+            p.waitForReadyRead(50);
+    }
+    const auto at = banner.indexOf("127.0.0.4:");
+    ASSERT_GE(at, 0) << banner.toStdString();
+    const auto port = static_cast<std::uint16_t>(banner.mid(at + 10).section('\n', 0, 0).toUInt());
+
+    auto client = LinkClient::tcp("127.0.0.4", port);
+    const auto nick = client.exchange(makeFrame(0, CmdReadMem8, {0, 32, 8}));
+    ASSERT_TRUE(nick);
+    EXPECT_EQ(std::string(nick->begin() + 4, nick->begin() + 11), "Gallery");
+    const int marker = 1024 + 912 * 2 + 463;
+    const auto stored = client.exchange(makeFrame(0, CmdReadMem1, {std::uint8_t(marker >> 8), std::uint8_t(marker)}));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[8], 85);
+
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count('\n'), 2);
+}
+
+TEST(Program, RefusesAnAddressOutsideLoopback)
+{
+    QProcess p;
+    p.start(simProgram(), {"--tcp", "192.168.0.10:1001"});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty()); // never "ready"
+    EXPECT_TRUE(p.readAllStandardError().contains("only listens on loopback addresses (127.0.0.0/8)"));
+}
+
+TEST(Program, RunsAnRs485BusOnAPseudoTerminal)
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath("COM5");
+    QProcess p;
+    ASSERT_TRUE(startSim(p, {"--pty", link, "--id", "2", "--id", "5"})) << p.readAllStandardError().toStdString();
+    auto line = LinkClient::serial(link.toStdString());
+    EXPECT_TRUE(line.exchange(makeFrame(5, CmdProbe)));
+    EXPECT_FALSE(line.exchange(makeFrame(3, CmdProbe), 100));
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(link)); // the link goes with the simulator
+}
