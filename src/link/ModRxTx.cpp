@@ -231,17 +231,23 @@ void ClearRxData(int slot)
         std::fill(RxBuf.begin() + 4, RxBuf.begin() + 12, uint8_t{0});
 }
 
-QString OfflineCaption(int slot)
+QString ConnectionCaption(int slot, bool online)
 {
     const model::DeviceEntry& entry = model::DeviceTable[model::IsSlot(slot) ? slot : 0];
+    const QString state = online ? QStringLiteral(" - Online") : QStringLiteral(" - Offline");
     switch (model::CurConnType) {
     case model::ConnUsb:
-        return " USB -" + model::TitleText + " - Offline";
+        return " USB -" + model::TitleText + state;
     case model::ConnRs485:
-        return " RS485 - ID:" + model::FormatId(entry.ID) + " - Offline";
+        return " RS485 - ID:" + model::FormatId(entry.ID) + state;
     default:
-        return " IP:" + entry.IPText + " - Offline";
+        return " IP:" + entry.IPText + state;
     }
+}
+
+QString OfflineCaption(int slot)
+{
+    return ConnectionCaption(slot, false);
 }
 
 } // namespace devlink

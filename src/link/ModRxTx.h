@@ -62,4 +62,8 @@ ExchangeArgs ExchangeArgsFor(uint8_t CMD, bool serialLink);
 // The device panel's caption once the exchange has taken the slot offline.
 QString OfflineCaption(int slot);
 
+// The panel caption the exchange and Connect All write: " USB -" with the
+// product title, " RS485 - ID:nn" or " IP:address", then " - Online" or " - Offline".
+QString ConnectionCaption(int slot, bool online);
+
 } // namespace devlink

@@ -1,0 +1,35 @@
+// Connecting a processor for Connect All: the silent link open with its
+// probe, the reads of the working program and of everything else, and the
+// slot panel's progress and connection display.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace devlink {
+
+// Link-open state, shared with the device panel's own link open.
+extern int16_t SerialDevID; // the address the slot takes on a serial link: 0 USB, its ID on RS-485
+extern QString ConnIP;      // the address text of the device being opened over TCP/IP
+extern bool PortOpen;       // the serial port opened and the device answered
+
+// Progress maximum of a connect: 912 / 8 + 32 + 5 + 4.
+inline constexpr int ConnectProgressMaximum = 155;
+
+// Opens the slot's link (TCP connection, or the serial port) and probes the
+// device; true when it answered. The slot is connected (State 1) afterwards,
+// and its frame address set, only then.
+bool OpenDeviceLink(int slot);
+
+// The reads of a connect once the link is open: two device-name frames, the
+// 114 reads of the working program and the connect-time read of everything
+// else. They go into a scratch copy that the slot takes over only when every
+// frame succeeded; false at the first failed frame, the slot unchanged.
+bool ReadConnectedDevice(int slot);
+
+// Connects one slot for Connect All: link open, reads, display. A slot
+// already connected is only displayed. A failure leaves NotFound(slot) set
+// and the slot not connected with what it held before.
+void ConnectDevice(int slot);
+
+} // namespace devlink
