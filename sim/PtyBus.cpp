@@ -139,6 +139,10 @@ void PtyBus::answer(const Frame& frame)
         log_->add({linkPath_, frame, {}, false}); // nobody on the bus has this address
         return;
     }
+    // A paced line carries the request at wire speed too: the processor can
+    // start on it only once its last byte would have arrived.
+    if (pace_ && !thread_.sleep(wireTime(frame.size())))
+        return;
     Outcome out = station->exchange(frame);
     if (isSerialRelease(commandOf(frame)))
         out.bytes.clear();

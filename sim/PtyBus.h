@@ -24,7 +24,9 @@ class PtyBus {
 public:
     // Opens the pseudo-terminal, links `linkPath` to it (replacing an old
     // link there, never a regular file) and starts answering. With `pace`,
-    // replies go out at the wire speed of 57600 baud (10 bits a byte).
+    // the line runs at the wire speed of 57600 baud (10 bits a byte) both
+    // ways: a request is taken up once its 13 bytes would have crossed the
+    // wire, and the reply goes out byte by byte at that speed.
     // Throws std::runtime_error on failure.
     PtyBus(std::vector<BusMember> members, const std::string& linkPath, bool pace = false,
            std::shared_ptr<FrameLog> log = nullptr);

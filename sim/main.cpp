@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <pthread.h>
+#include <sys/prctl.h>
 
 int main(int argc, char** argv)
 {
@@ -26,6 +27,9 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // Wire-speed pacing sleeps a fraction of a millisecond per byte: ask the
+    // kernel for tight wake-ups (the threads started below inherit it).
+    prctl(PR_SET_TIMERSLACK, 1UL);
     try {
         sim::Simulator simulator(parsed.options);
         for (const auto& server : simulator.tcp())
