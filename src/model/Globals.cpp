@@ -28,6 +28,7 @@ int16_t NickDev;
 int16_t OpenDevIndex;
 bool PortFound;
 int16_t FoundPort;
+QString PortName;
 
 namespace {
 void ResetGlobals()
@@ -44,6 +45,7 @@ void ResetGlobals()
     CurDev = PanelDev = NewPanelDev = NickDev = OpenDevIndex = 0;
     PortFound = false;
     FoundPort = 0;
+    PortName.clear();
 }
 
 // Static-init order: the start values must hold before any test resets.

@@ -66,5 +66,7 @@ extern int16_t OpenDevIndex; // the slot whose editor window is being opened
 // COM-port search result.
 extern bool PortFound;
 extern int16_t FoundPort;
+// The serial port opened last, "COM" & n.
+extern QString PortName;
 
 } // namespace model

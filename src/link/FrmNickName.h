@@ -1,0 +1,51 @@
+// The nick-name dialog: edits the name of the device of slot NickDev in the
+// device table and its panel, and writes it into a connected processor.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace devlink {
+
+// The longest nick name; the processor keeps it at device addresses 32..47.
+inline constexpr int NickNameLength = 16;
+inline constexpr int NickNameAddress = 32;
+
+class FrmNickName : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmNickName(QWidget* parent = nullptr);
+
+    QLineEdit* Text1;
+    QLabel* Label10;
+    std::array<QPushButton*, 2> Command1; // 0 OK, 1 Cancel
+
+    void Form_Load();
+    void Command1_Click(int index);
+
+    // The name as sent, one single-byte character per byte.
+    const std::array<uint8_t, NickNameLength>& NameBytes() const { return nameBytes_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Pads the name in place with blanks to 16 characters and fills the byte
+    // array with its first 16 characters.
+    void PadNickName(QString& name);
+    // Typed keys: a character outside 0..127 is refused with a message and
+    // takes the last character of the box with it. Returns true when refused.
+    bool Text1_KeyDown(const QString& keyText);
+    // Pasted or otherwise entered text keeps only characters that have a
+    // single byte; any other becomes "?".
+    void Text1_Change();
+
+    std::array<uint8_t, NickNameLength> nameBytes_{};
+};
+
+} // namespace devlink

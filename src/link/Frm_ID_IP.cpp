@@ -1,0 +1,170 @@
+// The network settings dialog.
+#include "link/Frm_ID_IP.h"
+
+#include "link/CommandData.h"
+#include "link/DeviceIdentity.h"
+#include "link/ModRxTx.h"
+#include "link/OfflineGuard.h"
+#include "model/Globals.h"
+#include "ui/Seams.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+namespace devlink {
+
+namespace {
+
+QComboBox* NumberBox(int highest, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    for (int k = 0; k <= highest; ++k)
+        box->addItem(QString::number(k));
+    box->setMaxVisibleItems(16);
+    return box;
+}
+
+// The processor takes each item as a pair of frames; it answers both, and
+// needs a second after each item before the next.
+constexpr int PairPauseMs = 30;
+constexpr int ItemPauseMs = 1000;
+
+} // namespace
+
+Frm_ID_IP::Frm_ID_IP(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Configure ID-RS485 and IP Address"));
+    Combo5 = NumberBox(223, this);
+    Combo6 = NumberBox(255, this);
+    Combo7 = NumberBox(255, this);
+    Combo4 = NumberBox(255, this);
+    Combo1 = NumberBox(64, this);
+    Check1 = new QCheckBox(QStringLiteral("dhcp"), this);
+    Label2 = new QLabel(this);
+    Label5 = new QLabel(this);
+    Label4 = new QLabel(this);
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+
+    Frame14 = new QGroupBox(QStringLiteral("Select new IP Address"), this);
+    auto* octets = new QHBoxLayout(Frame14);
+    QComboBox* order[] = {Combo5, Combo6, Combo7, Combo4};
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0)
+            octets->addWidget(new QLabel(QStringLiteral("."), Frame14));
+        octets->addWidget(order[k]);
+    }
+
+    auto* ipFrame = new QGroupBox(QStringLiteral("Configure IP-Address"), this);
+    auto* ipLayout = new QVBoxLayout(ipFrame);
+    ipLayout->addWidget(Label2);
+    ipLayout->addWidget(Label5);
+    ipLayout->addWidget(Check1);
+    ipLayout->addWidget(Frame14);
+
+    auto* newId = new QGroupBox(QStringLiteral("Select new ID"), this);
+    auto* newIdLayout = new QHBoxLayout(newId);
+    newIdLayout->addWidget(Combo1);
+    newIdLayout->addStretch();
+    auto* idFrame = new QGroupBox(QStringLiteral("Configure ID-RS485"), this);
+    auto* idLayout = new QVBoxLayout(idFrame);
+    idLayout->addWidget(Label4);
+    idLayout->addWidget(newId);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ipFrame);
+    layout->addWidget(idFrame);
+    layout->addLayout(buttons);
+
+    for (QComboBox* box : {Combo1, Combo4, Combo5})
+        connect(box, &QComboBox::activated, this, [this, box] { SkipIndexZero(box); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    Form_Load();
+}
+
+void Frm_ID_IP::Form_Load()
+{
+    const int slot = model::PanelDev;
+    const auto& ip = NetIP[slot];
+    // A first octet above 223 has no entry in its box; the box then shows its
+    // highest entry rather than nothing.
+    Combo5->setCurrentIndex(std::clamp<int>(ip[0], 0, Combo5->count() - 1));
+    Combo6->setCurrentIndex(std::clamp<int>(ip[1], 0, 255));
+    Combo7->setCurrentIndex(std::clamp<int>(ip[2], 0, 255));
+    Combo4->setCurrentIndex(std::clamp<int>(ip[3], 0, 255));
+    Combo1->setCurrentIndex(std::clamp<int>(NetID[slot], 0, Combo1->count() - 1));
+    for (QComboBox* box : {Combo1, Combo4, Combo5})
+        SkipIndexZero(box);
+
+    Label2->setText(QStringLiteral("MAC = ") + DevMAC[slot]);
+    Label5->setText(QStringLiteral("Current IP = %1.%2.%3.%4").arg(ip[0]).arg(ip[1]).arg(ip[2]).arg(ip[3]));
+    Label4->setText(QStringLiteral("Current ID = ") + QString::number(NetID[slot]));
+    Check1->setChecked(NetDHCP[slot] != 0);
+    Check1_Click();
+}
+
+void Frm_ID_IP::SkipIndexZero(QComboBox* box)
+{
+    if (box->currentIndex() == 0)
+        box->setCurrentIndex(1);
+}
+
+void Frm_ID_IP::Check1_Click()
+{
+    Frame14->setEnabled(!Check1->isChecked());
+}
+
+bool Frm_ID_IP::SendNetItem(int slot, const Request& first, const Request& second)
+{
+    if (SendRequest(slot, first) != 0)
+        return false;
+    ui::Pause(PairPauseMs);
+    if (SendRequest(slot, second) != 0)
+        return false;
+    ui::Pause(ItemPauseMs);
+    return true;
+}
+
+void Frm_ID_IP::Command1_Click()
+{
+    const int slot = model::PanelDev;
+    // Nothing would reach a processor that is not connected; storing the
+    // values and closing would pretend it had taken them.
+    if (RefuseWhenOffline(slot, windowTitle()))
+        return;
+    NetID[slot] = static_cast<int16_t>(Combo1->currentIndex());
+    auto& ip = NetIP[slot];
+    ip = {static_cast<int16_t>(Combo5->currentIndex()), static_cast<int16_t>(Combo6->currentIndex()),
+          static_cast<int16_t>(Combo7->currentIndex()), static_cast<int16_t>(Combo4->currentIndex())};
+
+    const auto id = static_cast<uint8_t>(NetID[slot]);
+    if (!SendNetItem(slot, SetNetIdRequest(id, true), SetNetIdRequest(id, false)))
+        return;
+    NetDHCP[slot] = Check1->isChecked() ? 1 : 0;
+    const std::array<uint8_t, 4> octets{static_cast<uint8_t>(ip[0]), static_cast<uint8_t>(ip[1]),
+                                        static_cast<uint8_t>(ip[2]), static_cast<uint8_t>(ip[3])};
+    const bool dhcp = NetDHCP[slot] != 0;
+    if (!SendNetItem(slot, SetNetIpRequest(octets, dhcp, true), SetNetIpRequest(octets, dhcp, false)))
+        return;
+    accept();
+}
+
+void Frm_ID_IP::Command2_Click()
+{
+    reject();
+}
+
+} // namespace devlink
