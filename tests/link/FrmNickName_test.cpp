@@ -18,7 +18,7 @@ public:
     void StartProgress(int) override {}
     void AdvanceProgress() override {}
     void HideProgress() override {}
-    void ShowConnectionState(bool) override {}
+    void ShowConnectionState(bool, const QString&) override {}
     void ShowNickName(const QString& name) override { shown = name; }
     void RestorePointer() override {}
     QPointF PositionTwips() const override { return {}; }
