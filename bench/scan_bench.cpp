@@ -2,10 +2,10 @@
 // answering. Every host is tried at once, so the scan phase takes about one
 // connect timeout (300 ms), not one per host; the window's scan adds only the
 // probes of the hosts that answered.
+#include "TcpServer.h"
 #include "comm/Settings.h"
 #include "comm/TCPLib.h"
 #include "link/FrmScan.h"
-#include "sim/TcpServer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,7 +21,8 @@ struct Processors {
     Processors()
     {
         first = std::make_unique<sim::TcpServer>(std::make_shared<sim::Station>(), "127.0.0.60", 0);
-        second = std::make_unique<sim::TcpServer>(std::make_shared<sim::Station>(), "127.0.0.200", first->port());
+        second =
+            std::make_unique<sim::TcpServer>(std::make_shared<sim::Station>(), "127.0.0.200", first->port());
         comm::CommSettings().tcpPort = first->port();
         comm::CommSettings().localAddresses = [] { return QStringList{"127.0.0.50"}; };
     }

@@ -7,10 +7,10 @@
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "ui/ButtonRow.h"
 #include "ui/Seams.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,14 +30,10 @@ FrmNickName::FrmNickName(QWidget* parent) : QDialog(parent)
     Command1[1] = new QPushButton(QStringLiteral("Cancel"), this);
     Command1[0]->setDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1[0]);
-    buttons->addWidget(Command1[1]);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label10);
     layout->addWidget(Text1);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow({Command1[0], Command1[1]}));
     setMinimumWidth(260);
 
     for (int k = 0; k < 2; ++k)
@@ -60,10 +56,12 @@ bool FrmNickName::eventFilter(QObject* watched, QEvent* event)
 
 bool FrmNickName::Text1_KeyDown(const QString& keyText)
 {
-    const bool refused = std::any_of(keyText.begin(), keyText.end(), [](QChar c) { return c.unicode() > 127; });
+    const bool refused =
+        std::any_of(keyText.begin(), keyText.end(), [](QChar c) { return c.unicode() > 127; });
     if (!refused)
         return false;
-    ui::ShowMessage(QStringLiteral("Symbol not admited"), QStringLiteral("Warning"), ui::MsgIcon::Information);
+    ui::ShowMessage(QStringLiteral("Symbol not admited"), QStringLiteral("Warning"),
+                    ui::MsgIcon::Information);
     if (!Text1->text().isEmpty())
         Text1->setText(Text1->text().chopped(1));
     return true;
@@ -106,8 +104,9 @@ void FrmNickName::Command1_Click(int index)
     }
     PadNickName(entry.Name);
     for (int k = 0; k < NickNameLength; k += 4) {
-        const std::array<uint8_t, 4> group{nameBytes_[k], nameBytes_[k + 1], nameBytes_[k + 2], nameBytes_[k + 3]};
-        if (SendRequest(slot, WriteMem4Request(NickNameAddress + k, group)) != 0)
+        const std::array<uint8_t, 4> group{nameBytes_[k], nameBytes_[k + 1], nameBytes_[k + 2],
+                                           nameBytes_[k + 3]};
+        if (SendFrame(slot, WriteMem4Request(NickNameAddress + k, group)) != 0)
             return;
     }
     accept();

@@ -44,7 +44,8 @@ QHBoxLayout* OctetRow(const std::array<QLineEdit*, 8>& boxes, int first)
 
 void NotFoundMessage()
 {
-    ui::ShowMessage(QStringLiteral("Device not Found"), QStringLiteral("Scan Device"), ui::MsgIcon::Exclamation);
+    ui::ShowMessage(QStringLiteral("Device not Found"), QStringLiteral("Scan Device"),
+                    ui::MsgIcon::Exclamation);
 }
 
 } // namespace
@@ -164,7 +165,9 @@ std::optional<QStringList> FrmScan::ScanRange(const std::array<QString, 8>& text
     std::array<std::optional<int>, 8> v;
     for (int k : {0, 1, 2, 3, 7})
         v[k] = ParseOctet(texts[k]);
-    const auto in = [](const std::optional<int>& x, int low, int high) { return x && *x >= low && *x <= high; };
+    const auto in = [](const std::optional<int>& x, int low, int high) {
+        return x && *x >= low && *x <= high;
+    };
     const bool valid = in(v[0], 1, 254) && in(v[1], 0, 254) && in(v[2], 0, 254) && in(v[3], 1, 254) &&
                        in(v[7], 1, 254) && *v[7] > *v[3];
     if (!valid)
@@ -201,7 +204,8 @@ void FrmScan::Command1_Click()
             texts[k] = Text1[k]->text();
         const std::optional<QStringList> hosts = ScanRange(texts);
         if (!hosts) {
-            ui::ShowMessage(QStringLiteral("Wrong IP address"), QStringLiteral("Scan"), ui::MsgIcon::Critical);
+            ui::ShowMessage(QStringLiteral("Wrong IP address"), QStringLiteral("Scan"),
+                            ui::MsgIcon::Critical);
             return;
         }
         SetScanning(true);
@@ -252,8 +256,8 @@ bool FrmScan::ProbeHost(int16_t id, const QString& address)
 bool FrmScan::load_frame_TEST(int16_t& Id, uint8_t& CMD, uint8_t& Data0, uint8_t& Data1, uint8_t& Data2,
                               uint8_t& Data3, uint8_t& Data4, uint8_t& Data5, uint8_t& Data6, uint8_t& Data7)
 {
-    FrameBuf = {0xF0, 0x46, static_cast<uint8_t>(Id), CMD, Data0, Data1, Data2, Data3, Data4, Data5, Data6, Data7,
-                0xF7};
+    FrameBuf = {0xF0,  0x46, static_cast<uint8_t>(Id), CMD, Data0, Data1, Data2, Data3, Data4, Data5, Data6,
+                Data7, 0xF7};
     std::array<uint8_t, 13> exchange = FrameBuf;
     if (TCP1->TcpSendReceive(Id, exchange, ProbeReplyMs, true, false) != 0)
         return false;

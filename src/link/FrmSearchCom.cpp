@@ -1,6 +1,7 @@
 // The COM-port search.
 #include "link/FrmSearchCom.h"
 
+#include "link/CommLinks.h"
 #include "link/Commands.h"
 #include "link/ModRxTx.h"
 #include "model/Globals.h"
@@ -100,8 +101,8 @@ void FrmSearchCom::IdentifyMode()
         }
     }
     if (model::PortFound)
-        ui::ShowMessage(QStringLiteral("COM ") + QString::number(model::FoundPort), QStringLiteral("Search COM"),
-                        ui::MsgIcon::Information);
+        ui::ShowMessage(QStringLiteral("COM ") + QString::number(model::FoundPort),
+                        QStringLiteral("Search COM"), ui::MsgIcon::Information);
 }
 
 void FrmSearchCom::ListMode()
@@ -126,7 +127,8 @@ void FrmSearchCom::ListMode()
         model::PortFound = false;
         return;
     }
-    ui::ShowMessage(QStringLiteral("Found:\r\n") + list, QStringLiteral("Search COM"), ui::MsgIcon::Information);
+    ui::ShowMessage(QStringLiteral("Found:\r\n") + list, QStringLiteral("Search COM"),
+                    ui::MsgIcon::Information);
     model::PortFound = true;
     model::FoundPort = static_cast<int16_t>(opened.front());
 }
@@ -138,7 +140,8 @@ bool FrmSearchCom::TxCheckDev(uint8_t& CMD, uint8_t& Id)
         std::array<uint8_t, 13> exchange = FrameBuf;
         // The identify answer comes fast; a longer wait only for other commands.
         const bool quick = CMD == CmdProbe || CMD == CmdIdentify;
-        const int result = SerialLink().SerialSendReceive(exchange, quick ? 200 : 600, true, false, quick ? 5 : 0);
+        const int result =
+            SerialLink().SerialSendReceive(exchange, quick ? 200 : 600, true, false, quick ? 5 : 0);
         if (result != 0)
             return false;
         std::copy(exchange.begin(), exchange.end(), RxBuf.begin());

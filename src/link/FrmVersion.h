@@ -15,13 +15,13 @@ public:
     // Shows the values of slot CurDev.
     explicit FrmVersion(QWidget* parent = nullptr);
 
-    QLabel* Label2;   // firmware version
-    QLabel* Label3;   // DSP version
-    QLabel* Label4;   // software version
-    QLabel* Label5;   // product name
-    QLabel* Label6;   // unique id
-    QLabel* Label8;   // MAC address
-    QLabel* Image1;   // the product picture
+    QLabel* Label2; // firmware version
+    QLabel* Label3; // DSP version
+    QLabel* Label4; // software version
+    QLabel* Label5; // product name
+    QLabel* Label6; // unique id
+    QLabel* Label8; // MAC address
+    QLabel* Image1; // the product picture
     QPushButton* Command1;
 
     void Form_Load();

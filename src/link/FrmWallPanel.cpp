@@ -6,9 +6,9 @@
 #include "link/OfflineGuard.h"
 #include "model/DevRecord.h"
 #include "model/Globals.h"
+#include "ui/ButtonRow.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -25,13 +25,9 @@ FrmWallPanel::FrmWallPanel(QWidget* parent) : QDialog(parent)
     Command1[1] = new QPushButton(QStringLiteral("Cancel"), this);
     Command1[0]->setDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1[0]);
-    buttons->addWidget(Command1[1]);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Combo1);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow({Command1[0], Command1[1]}));
     setMinimumWidth(260);
 
     for (int k = 0; k < 2; ++k)
@@ -58,7 +54,7 @@ void FrmWallPanel::Command1_Click(int index)
         return;
     const int chosen = Combo1->currentIndex() == 1 ? 1 : 0;
     model::DevRec[slot].WallPanelMode = chosen;
-    if (SendRequest(slot, SetupModeRequest(static_cast<uint8_t>(chosen))) == 0)
+    if (SendFrame(slot, SetupModeRequest(static_cast<uint8_t>(chosen))) == 0)
         accept();
 }
 

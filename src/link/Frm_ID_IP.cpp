@@ -6,6 +6,7 @@
 #include "link/ModRxTx.h"
 #include "link/OfflineGuard.h"
 #include "model/Globals.h"
+#include "ui/ButtonRow.h"
 #include "ui/Seams.h"
 
 #include <QCheckBox>
@@ -78,14 +79,10 @@ Frm_ID_IP::Frm_ID_IP(QWidget* parent) : QDialog(parent)
     idLayout->addWidget(Label4);
     idLayout->addWidget(newId);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ipFrame);
     layout->addWidget(idFrame);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow({Command1, Command2}));
 
     for (QComboBox* box : {Combo1, Combo4, Combo5})
         connect(box, &QComboBox::activated, this, [this, box] { SkipIndexZero(box); });
@@ -129,10 +126,10 @@ void Frm_ID_IP::Check1_Click()
 
 bool Frm_ID_IP::SendNetItem(int slot, const Request& first, const Request& second)
 {
-    if (SendRequest(slot, first) != 0)
+    if (SendFrame(slot, first) != 0)
         return false;
     ui::Pause(PairPauseMs);
-    if (SendRequest(slot, second) != 0)
+    if (SendFrame(slot, second) != 0)
         return false;
     ui::Pause(ItemPauseMs);
     return true;

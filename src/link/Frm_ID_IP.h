@@ -27,9 +27,9 @@ public:
     QComboBox* Combo1; // RS-485 ID, 0..64
     QCheckBox* Check1; // dhcp
     QGroupBox* Frame14;
-    QLabel* Label2; // MAC
-    QLabel* Label5; // current IP
-    QLabel* Label4; // current ID
+    QLabel* Label2;        // MAC
+    QLabel* Label5;        // current IP
+    QLabel* Label4;        // current ID
     QPushButton* Command1; // OK
     QPushButton* Command2; // Cancel
 

@@ -3,18 +3,28 @@
 #pragma once
 
 #include "SystemFixture.h"
+#include "TcpServer.h"
 #include "comm/Settings.h"
+#include "link/CommLinks.h"
 #include "link/ModRxTx.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "sim/TcpServer.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace testing_support {
+
+// The processor closes the connection instead of answering its n-th frame.
+inline sim::FaultRule DropAt(unsigned n)
+{
+    sim::FaultRule rule;
+    rule.kind = sim::FaultKind::Drop;
+    rule.fromFrame = n;
+    return rule;
+}
 
 class DialogFixture : public SystemFixture {
 protected:

@@ -4,13 +4,29 @@
 #include "link/ConnectView.h"
 #include "link/FrmNickName.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 using devlink::FrmNickName;
 
 namespace {
+
+using testing_support::DropAt;
+
+// Types the text into the widget key by key, as a keyboard would.
+void Type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        const int key = c.unicode() < 128 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
 
 // The panel's side of the name: records what it was told to show.
 class PanelStandIn : public devlink::ConnectView {
@@ -101,7 +117,7 @@ TEST_F(NickNameTest, AFailedSecondFrameLeavesTheFirstGroupNewAndTheDialogOpen)
         p.setNickName("ABCDEFGHIJKLMNOP");
         return 0;
     });
-    station().addFault(sim::FaultRule{sim::FaultKind::Drop, station().framesReceived() + 2});
+    station().addFault(DropAt(station().framesReceived() + 2));
     FrmNickName dialog;
     dialog.Text1->setText("wxyz1234");
     messages->expect("Device @ IP:127.0.0.22 will be disconnected", "Communication problem");
@@ -125,11 +141,11 @@ TEST_F(NickNameTest, KeysOutsideAsciiAreRefusedAndPastedTextIsMadeSingleByte)
 {
     FrmNickName dialog;
     dialog.Text1->clear();
-    QTest::keyClicks(dialog.Text1, "Hall");
+    Type(dialog.Text1, "Hall");
     EXPECT_EQ(dialog.Text1->text(), "Hall");
 
     messages->expect("Symbol not admited", "Warning");
-    QTest::keyClicks(dialog.Text1, QString::fromUtf8("¾"));
+    Type(dialog.Text1, QString::fromUtf8("¾"));
     EXPECT_EQ(messages->messages().back().icon, ui::MsgIcon::Information);
     EXPECT_EQ(dialog.Text1->text(), "Hal"); // the refused key takes the last character
 

@@ -2,6 +2,7 @@
 // the PC stands at 127.0.0.50, processors answer at 127.0.0.11 and .15, and
 // 127.0.0.13 accepts connections but never answers a frame.
 #include "SystemFixture.h"
+#include "TcpServer.h"
 #include "comm/Settings.h"
 #include "link/FrmScan.h"
 #include "model/DefaultProgram.h"
@@ -9,15 +10,16 @@
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "sim/TcpServer.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QGroupBox>
 #include <QPushButton>
-#include <QTest>
 
-using devdevlink::FrmScan;
+using devlink::FrmScan;
 using testing_support::SystemFixture;
 
 namespace {
@@ -42,7 +44,7 @@ protected:
         const uint16_t port = first->port();
         second = std::make_unique<sim::TcpServer>(std::make_shared<sim::Station>(), "127.0.0.15", port);
         auto mute = std::make_shared<sim::Station>();
-        mute->addFault(sim::FaultRule{sim::FaultKind::Silent});
+        mute->addFault(*sim::FaultRule::parse("silent"));
         silent = std::make_unique<sim::TcpServer>(mute, "127.0.0.13", port);
         comm::CommSettings().tcpPort = port;
     }
@@ -54,7 +56,11 @@ protected:
         window.Text1[7]->setText(QString::number(to));
         window.Command1_Click();
         ASSERT_FALSE(window.Command2[1]->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Command2[1]->isEnabled(); }, 10000));
+        QElapsedTimer waited;
+        waited.start();
+        while (!window.Command2[1]->isEnabled() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_TRUE(window.Command2[1]->isEnabled());
     }
 
     QStringList listed(const FrmScan& window)
@@ -99,7 +105,7 @@ TEST_F(ScanTest, RangeAcceptsOnlyWholeNumbersWithinTheLimits)
         {boxes("127", "0", "0", "20", "21"), {"127.0.0.20", "127.0.0.21"}},
         {boxes("127", "0", "00", "010", "11"), {"127.0.0.10", "127.0.0.11"}}, // numbers, not texts
         {boxes("127", "254", "254", "1", "2"), {"127.254.254.1", "127.254.254.2"}},
-        {boxes("127", "0", "0", "20", "20"), {}},   // a range of one host
+        {boxes("127", "0", "0", "20", "20"), {}}, // a range of one host
         {boxes("127", "0", "0", "21", "20"), {}},
         {boxes("255", "0", "0", "1", "2"), {}},
         {boxes("0", "0", "0", "1", "2"), {}},
@@ -119,8 +125,9 @@ TEST_F(ScanTest, RangeAcceptsOnlyWholeNumbersWithinTheLimits)
     for (const Case& c : cases) {
         const auto hosts = FrmScan::ScanRange(c.boxes);
         if (c.hosts.isEmpty())
-            EXPECT_FALSE(hosts.has_value()) << c.boxes[0].toStdString() << "." << c.boxes[1].toStdString() << "."
-                                            << c.boxes[2].toStdString() << "." << c.boxes[3].toStdString();
+            EXPECT_FALSE(hosts.has_value())
+                << c.boxes[0].toStdString() << "." << c.boxes[1].toStdString() << "."
+                << c.boxes[2].toStdString() << "." << c.boxes[3].toStdString();
         else
             EXPECT_EQ(hosts.value_or(QStringList{}), c.hosts) << c.boxes[3].toStdString();
     }

@@ -1,15 +1,17 @@
 // The COM-port search against simulated processors on pseudo-terminals that
 // stand behind ports/COMn of the data folder.
+#include "PtyBus.h"
 #include "SystemFixture.h"
 #include "comm/Settings.h"
+#include "link/CommLinks.h"
 #include "link/FrmSearchCom.h"
 #include "link/ModRxTx.h"
 #include "model/Globals.h"
-#include "sim/PtyBus.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 using devlink::FrmSearchCom;
 using testing_support::SystemFixture;
@@ -71,7 +73,7 @@ TEST_F(SearchComTest, IdentifyModeFindsThePortOfTheFirstProcessorThatAnswers)
 TEST_F(SearchComTest, AProcessorThatAnswersOnlyTheSecondFrameIsFound)
 {
     addUsb(1);
-    buses[0]->station().addFault(sim::FaultRule{sim::FaultKind::Drop, 1});
+    buses[0]->station().addFault(*sim::FaultRule::parse("drop@1"));
     messages->expect("COM 1", "Search COM");
     search(true);
     EXPECT_EQ(model::FoundPort, 1);
@@ -122,7 +124,7 @@ TEST_F(SearchComTest, TxCheckDevKeepsTheReplyButAcceptsOnlyTheIdentifyMark)
     EXPECT_FALSE(window.TxCheckDev(status, id));
     EXPECT_EQ(devlink::RxBuf[3], 0x12);
     // A garbled identify answer without the mark does not count.
-    buses[0]->station().addFault(sim::FaultRule{sim::FaultKind::GarbleContent});
+    buses[0]->station().addFault(*sim::FaultRule::parse("garble=content"));
     EXPECT_FALSE(window.TxCheckDev(identify, id));
 }
 

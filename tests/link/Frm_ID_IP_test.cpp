@@ -16,9 +16,12 @@ using devlink::NetIP;
 
 namespace {
 
+using testing_support::DropAt;
+
+constexpr int Slot = 4;
+
 class IdIpTest : public testing_support::DialogFixture {
 protected:
-    static constexpr int Slot = 4;
     void SetUp() override
     {
         DialogFixture::SetUp();
@@ -32,7 +35,7 @@ protected:
 
 sim::Frame SetNet(std::array<uint8_t, 8> data)
 {
-    return sim::makeFrame(IdIpTest::Slot, 0x1C, data);
+    return sim::makeFrame(Slot, 0x1C, data);
 }
 
 TEST_F(IdIpTest, ShowsTheReportedIdentity)
@@ -117,7 +120,7 @@ TEST_F(IdIpTest, DhcpOnStillSendsTheCurrentOctets)
 TEST_F(IdIpTest, AFailedFirstFrameKeepsTheDialogOpenWithIdAndIpAlreadyStored)
 {
     connectProcessor(Slot, "127.0.0.21");
-    station().addFault(sim::FaultRule{sim::FaultKind::Drop, station().framesReceived() + 1});
+    station().addFault(DropAt(station().framesReceived() + 1));
     Frm_ID_IP dialog;
     dialog.Combo1->setCurrentIndex(12);
     dialog.Check1->click();
