@@ -1,13 +1,13 @@
 // The blocking exchange under a deadline, with poll().
 #include "comm/FdExchange.h"
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <poll.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
-#include <vector>
 
 namespace comm {
 namespace {
@@ -65,7 +65,48 @@ Result SendAll(int fd, bool isSocket, std::span<const std::uint8_t> frame, Clock
     return Ok;
 }
 
-Result ReceiveReply(int fd, bool isSocket, std::span<std::uint8_t> reply, int skipBeforeStart,
+// Waits up to the deadline for reply bytes and reads at most `size` of them.
+// Returns the count read, or 0 with `failure` set.
+std::size_t ReadWithin(LinkFd& link, std::uint8_t* data, std::size_t size, Clock::time_point deadline,
+                       Result& failure)
+{
+    for (;;) {
+        const int remaining = RemainingMs(deadline);
+        if (remaining == 0) {
+            failure = Timeout;
+            return 0;
+        }
+        ssize_t n;
+        if (link.isSocket) {
+            // A blocking read under SO_RCVTIMEO costs one call where poll and
+            // read cost two; the option is set again only when the wait changes.
+            if (remaining != link.receiveTimeoutMs) {
+                const timeval tv{remaining / 1000, (remaining % 1000) * 1000};
+                ::setsockopt(link.fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+                link.receiveTimeoutMs = remaining;
+            }
+            n = ::recv(link.fd, data, size, 0);
+        } else {
+            const int revents = WaitFor(link.fd, POLLIN, deadline);
+            if (revents == 0)
+                continue; // the deadline check above ends it
+            if (revents < 0 || (revents & (POLLERR | POLLNVAL)) ||
+                (revents & (POLLIN | POLLHUP)) == POLLHUP) {
+                failure = LinkLost;
+                return 0;
+            }
+            n = ::read(link.fd, data, size);
+        }
+        if (n > 0)
+            return static_cast<std::size_t>(n);
+        if (n < 0 && WouldBlock())
+            continue;
+        failure = LinkLost;
+        return 0;
+    }
+}
+
+Result ReceiveReply(LinkFd& link, std::span<std::uint8_t> reply, int skipBeforeStart,
                     Clock::time_point deadline)
 {
     constexpr std::uint8_t StartByte = 0xF0;
@@ -74,30 +115,20 @@ Result ReceiveReply(int fd, bool isSocket, std::span<std::uint8_t> reply, int sk
     while (have < reply.size()) {
         // Read no further than the reply's own end, so that the bytes of a
         // later reply stay where the next exchange will drain them.
-        const ssize_t n = ReadSome(fd, isSocket, reply.data() + have, reply.size() - have);
-        if (n > 0) {
-            std::size_t got = static_cast<std::size_t>(n);
-            if (have == 0) {
-                std::size_t lead = 0;
-                while (lead < got && skipped < skipBeforeStart && reply[lead] != StartByte) {
-                    ++lead;
-                    ++skipped;
-                }
-                std::copy(reply.begin() + lead, reply.begin() + got, reply.begin());
-                got -= lead;
+        Result failure = Ok;
+        std::size_t got = ReadWithin(link, reply.data() + have, reply.size() - have, deadline, failure);
+        if (got == 0)
+            return failure;
+        if (have == 0) {
+            std::size_t lead = 0;
+            while (lead < got && skipped < skipBeforeStart && reply[lead] != StartByte) {
+                ++lead;
+                ++skipped;
             }
-            have += got;
-            continue;
+            std::copy(reply.begin() + lead, reply.begin() + got, reply.begin());
+            got -= lead;
         }
-        if (n == 0)
-            return LinkLost;
-        if (!WouldBlock())
-            return LinkLost;
-        const int revents = WaitFor(fd, POLLIN, deadline);
-        if (revents == 0)
-            return Timeout;
-        if (revents < 0 || (revents & (POLLERR | POLLNVAL)) || (revents & (POLLIN | POLLHUP)) == POLLHUP)
-            return LinkLost;
+        have += got;
     }
     return Ok;
 }
@@ -129,8 +160,10 @@ bool DrainInput(int fd, bool isSocket)
     return true;
 }
 
-Result ExchangeFrame(int fd, bool isSocket, std::span<std::uint8_t> frame, const ExchangeOptions& options)
+Result ExchangeFrame(LinkFd& link, std::span<std::uint8_t> frame, const ExchangeOptions& options)
 {
+    const int fd = link.fd;
+    const bool isSocket = link.isSocket;
     const auto deadline =
         Clock::now() + std::chrono::milliseconds(options.timeoutMs > 0 ? options.timeoutMs : 0);
     if (options.drainStale && !DrainInput(fd, isSocket))
@@ -139,8 +172,12 @@ Result ExchangeFrame(int fd, bool isSocket, std::span<std::uint8_t> frame, const
         return sent;
     if (options.noReply)
         return Ok;
-    std::vector<std::uint8_t> reply(frame.size());
-    if (const Result got = ReceiveReply(fd, isSocket, reply, options.skipBeforeStart, deadline); got != Ok)
+    // The reply is gathered aside and copied over the frame only when whole.
+    std::array<std::uint8_t, MaxFrameLength> buffer;
+    if (frame.size() > buffer.size())
+        return BadArgument;
+    const std::span<std::uint8_t> reply(buffer.data(), frame.size());
+    if (const Result got = ReceiveReply(link, reply, options.skipBeforeStart, deadline); got != Ok)
         return got;
     std::copy(reply.begin(), reply.end(), frame.begin());
     return Ok;

@@ -11,6 +11,9 @@
 
 namespace comm {
 
+// The longest frame the objects accept at their init.
+inline constexpr int MaxFrameLength = 64;
+
 struct ExchangeOptions {
     int timeoutMs = 0;
     // Discard bytes that arrived since the last exchange (a reply that came
@@ -24,9 +27,16 @@ struct ExchangeOptions {
     int skipBeforeStart = 0;
 };
 
-// Exchanges one frame on `fd`. On success the reply stands in `frame`.
-// `isSocket` selects send/recv with MSG_NOSIGNAL over write/read.
-Result ExchangeFrame(int fd, bool isSocket, std::span<std::uint8_t> frame, const ExchangeOptions& options);
+// The descriptor of an open link. A socket is left blocking and waits for its
+// reply under SO_RCVTIMEO; a tty is non-blocking and waits in poll().
+struct LinkFd {
+    int fd = -1;
+    bool isSocket = false;
+    int receiveTimeoutMs = -1; // the SO_RCVTIMEO last set on a socket
+};
+
+// Exchanges one frame on the link. On success the reply stands in `frame`.
+Result ExchangeFrame(LinkFd& link, std::span<std::uint8_t> frame, const ExchangeOptions& options);
 
 // Whole milliseconds left until the deadline, rounded up, never negative:
 // the argument poll() wants.

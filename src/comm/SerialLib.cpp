@@ -62,7 +62,7 @@ SerialLib::~SerialLib()
 int SerialLib::SerialInit(int frameLength, int highestPort)
 {
     SerialClose();
-    ready_ = frameLength >= 1 && frameLength <= 1024 && highestPort >= 1 && highestPort <= 99;
+    ready_ = frameLength >= 1 && frameLength <= MaxFrameLength && highestPort >= 1 && highestPort <= 99;
     frameLength_ = frameLength;
     highestPort_ = highestPort;
     return ready_ ? Ok : BadArgument;
@@ -70,9 +70,9 @@ int SerialLib::SerialInit(int frameLength, int highestPort)
 
 void SerialLib::SerialClose()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    if (port_.fd >= 0)
+        ::close(port_.fd);
+    port_ = LinkFd{};
     path_.clear();
 }
 
@@ -93,7 +93,7 @@ int SerialLib::SerialOpen(const QString& name, int baud)
         ::close(fd);
         return OpenFailed;
     }
-    fd_ = fd;
+    port_ = LinkFd{fd, false, -1};
     path_ = *path;
     return Ok;
 }
@@ -105,10 +105,9 @@ int SerialLib::SerialSendReceive(std::span<std::uint8_t> frame, int timeoutMs, b
         return NotInitialised;
     if (frame.size() != static_cast<std::size_t>(frameLength_))
         return BadArgument;
-    if (fd_ < 0)
+    if (port_.fd < 0)
         return NotConnected;
-    const Result result =
-        ExchangeFrame(fd_, false, frame, {timeoutMs, drainStale, noReply, std::max(count, 0)});
+    const Result result = ExchangeFrame(port_, frame, {timeoutMs, drainStale, noReply, std::max(count, 0)});
     // An unplugged adapter does not come back on the same descriptor: close, so
     // that the next open finds it again.
     if (result == LinkLost)

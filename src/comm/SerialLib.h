@@ -3,6 +3,7 @@
 // and the 13-byte exchange on it. Calls block with poll() up to their timeout.
 #pragma once
 
+#include "comm/FdExchange.h"
 #include "comm/Results.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ public:
     // n of "COMn" accepted. 0 = ready. The system passes 13, 32.
     int SerialInit(int frameLength, int highestPort);
 
-    bool SerialIsOpen() const { return fd_ >= 0; }
+    bool SerialIsOpen() const { return port_.fd >= 0; }
     void SerialClose();
 
     // Opens the port (closing one that is open) at `baud`, raw 8N1, no flow
@@ -50,7 +51,7 @@ private:
     bool ready_ = false;
     int frameLength_ = 0;
     int highestPort_ = 0;
-    int fd_ = -1;
+    LinkFd port_;
     QString path_;
 };
 

@@ -100,10 +100,10 @@ int TCPLib::TcpInit(int connections, int frameLength, int scanWidth)
     for (int connection = 0; connection < static_cast<int>(sockets_.size()); ++connection)
         TcpDisconnect(connection);
     ready_ = false;
-    if (connections < 1 || connections > 1024 || frameLength < 1 || frameLength > 1024 || scanWidth < 1 ||
-        scanWidth > 512)
+    if (connections < 1 || connections > 1024 || frameLength < 1 || frameLength > MaxFrameLength ||
+        scanWidth < 1 || scanWidth > 512)
         return BadArgument;
-    sockets_.assign(static_cast<std::size_t>(connections), -1);
+    sockets_.assign(static_cast<std::size_t>(connections), LinkFd{});
     frameLength_ = frameLength;
     scanWidth_ = scanWidth;
     ready_ = true;
@@ -139,17 +139,17 @@ bool TCPLib::validConnection(int connection) const
 
 bool TCPLib::TcpIsConnected(int connection) const
 {
-    return validConnection(connection) && sockets_[static_cast<std::size_t>(connection)] >= 0;
+    return validConnection(connection) && sockets_[static_cast<std::size_t>(connection)].fd >= 0;
 }
 
 int TCPLib::TcpDisconnect(int connection)
 {
     if (connection < 0 || connection >= static_cast<int>(sockets_.size()))
         return BadArgument;
-    int& fd = sockets_[static_cast<std::size_t>(connection)];
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
+    LinkFd& link = sockets_[static_cast<std::size_t>(connection)];
+    if (link.fd >= 0)
+        ::close(link.fd);
+    link = LinkFd{};
     return Ok;
 }
 
@@ -174,7 +174,9 @@ int TCPLib::TcpConnect(int connection, const QString& ipText, int port, int time
     // Small frames, each answered before the next: send each one at once.
     const int on = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    sockets_[static_cast<std::size_t>(connection)] = fd;
+    // Blocking from now on: the exchange waits for its reply in the read itself.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    sockets_[static_cast<std::size_t>(connection)] = LinkFd{fd, true, -1};
     return Ok;
 }
 
@@ -185,10 +187,10 @@ int TCPLib::TcpSendReceive(int connection, std::span<std::uint8_t> frame, int ti
         return NotInitialised;
     if (!validConnection(connection) || frame.size() != static_cast<std::size_t>(frameLength_))
         return BadArgument;
-    const int fd = sockets_[static_cast<std::size_t>(connection)];
-    if (fd < 0)
+    LinkFd& link = sockets_[static_cast<std::size_t>(connection)];
+    if (link.fd < 0)
         return NotConnected;
-    const Result result = ExchangeFrame(fd, true, frame, {timeoutMs, drainStale, noReply, 0});
+    const Result result = ExchangeFrame(link, frame, {timeoutMs, drainStale, noReply, 0});
     // A peer that has gone will not come back on this socket: the number reads
     // as not connected until the next TcpConnect.
     if (result == LinkLost)

@@ -4,6 +4,7 @@
 // runs an event loop. Only ScanResponse is delivered as a Qt event.
 #pragma once
 
+#include "comm/FdExchange.h"
 #include "comm/Results.h"
 
 #include <QObject>
@@ -63,7 +64,7 @@ private:
     bool ready_ = false;
     int frameLength_ = 0;
     int scanWidth_ = 0;
-    std::vector<int> sockets_; // -1 where not connected
+    std::vector<LinkFd> sockets_; // fd -1 where not connected
 };
 
 } // namespace comm
