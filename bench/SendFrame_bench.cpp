@@ -1,10 +1,11 @@
-// The frame sender's own cost: one SendFrame over loopback TCP to a processor
-// stand-in in another thread, against the bare round trip of a minimal client
+// The frame sender's own cost: one SendFrame over loopback TCP to the
+// processor simulator in another thread, against the bare round trip of a minimal client
 // that sends the same 13 bytes and waits for the same 13-byte reply.
 // Compare the two times; the difference is what the editor adds per exchange
 // (target: under 5 % of the bare round trip). Run inside the test namespace:
 //   scripts/netns.sh build-bench/bench/bench_SendFrame_bench --benchmark_repetitions=20 \
 //       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+#include "TcpServer.h"
 #include "comm/Settings.h"
 #include "link/CommLinks.h"
 #include "link/Commands.h"
@@ -21,7 +22,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -35,58 +35,11 @@ double Fastest(const std::vector<double>& v)
 
 constexpr const char* Address = "127.0.5.1";
 
-// Answers every 13-byte frame with its echo, one connection at a time.
-class EchoProcessor {
-public:
-    EchoProcessor()
-    {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        ::inet_pton(AF_INET, Address, &sa.sin_addr);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-        ::listen(listener_, 4);
-        socklen_t length = sizeof sa;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&sa), &length);
-        port_ = ntohs(sa.sin_port);
-        thread_ = std::thread([this] { run(); });
-        thread_.detach(); // lives as long as the benchmark program
-    }
-    int port() const { return port_; }
-
-private:
-    void run()
-    {
-        for (;;) {
-            const int fd = ::accept(listener_, nullptr, nullptr);
-            if (fd < 0)
-                return;
-            const int on = 1;
-            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            std::array<uint8_t, 13> frame;
-            for (;;) {
-                std::size_t have = 0;
-                while (have < frame.size()) {
-                    const ssize_t n = ::recv(fd, frame.data() + have, frame.size() - have, 0);
-                    if (n <= 0)
-                        break;
-                    have += static_cast<std::size_t>(n);
-                }
-                if (have < frame.size() || ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) != 13)
-                    break;
-            }
-            ::close(fd);
-        }
-    }
-    int listener_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-EchoProcessor& Processor()
+// The simulated processor, answering in its own thread.
+sim::TcpServer& Processor()
 {
-    static EchoProcessor processor;
-    return processor;
+    static sim::TcpServer server(std::make_shared<sim::Station>(), Address, 0);
+    return server;
 }
 
 // The minimal client: send, then poll and read until the 13 bytes are in.

@@ -1,8 +1,9 @@
-// The frame sender against a scripted processor over loopback TCP and a
+// The frame sender against the processor simulator over loopback TCP and a
 // pseudo-terminal: guards, frames on the wire, waits by command and link, and
 // the failure handling before and after the first editor window.
-#include "ScriptedPeer.h"
+#include "PtyBus.h"
 #include "SystemFixture.h"
+#include "TcpServer.h"
 #include "comm/Settings.h"
 #include "link/CommLinks.h"
 #include "link/Commands.h"
@@ -18,9 +19,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <chrono>
+#include <thread>
 
 using namespace devlink;
-using namespace testing_support;
+using sim::Frame;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -35,22 +37,17 @@ long MsSince(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-const Frame13 Expected(uint8_t id, uint8_t cmd, std::array<uint8_t, 8> data)
-{
-    return {0xF0,    0x46,    id,      cmd,     data[0], data[1], data[2],
-            data[3], data[4], data[5], data[6], data[7], 0xF7};
-}
-
 } // namespace
 
-class ModRxTxTest : public SystemFixture {
+class ModRxTxTest : public testing_support::SystemFixture {
 protected:
-    // A connected TCP/IP device in `slot`, served by a peer on 127.0.4.1.
+    // A connected TCP/IP device in `slot`: a simulated processor on 127.0.4.1.
     void useTcp(int slot)
     {
-        peer = ScriptedPeer::Tcp("127.0.4.1", responder());
-        ASSERT_TRUE(peer->valid());
-        comm::CommSettings().tcpPort = peer->port();
+        tcp = std::make_unique<sim::TcpServer>(std::make_shared<sim::Station>(), "127.0.4.1", 0);
+        comm::CommSettings().tcpPort = tcp->port();
+        station = &tcp->station();
+        log = &tcp->log();
         model::CurConnType = model::ConnTcp;
         model::DeviceTable[slot].IPText = "127.0.4.1";
         model::DeviceTable[slot].ConnType = model::ConnTcp;
@@ -58,14 +55,16 @@ protected:
         ASSERT_EQ(TcpLink().TcpConnect(slot, "127.0.4.1", 1001, 200), 0);
     }
 
-    // A connected serial device in `slot` with frame address `id`, behind
-    // COM3, which maps to a pseudo-terminal.
+    // A connected serial device in `slot` with frame address `id` (0: USB),
+    // behind COM3, which the data folder's ports/ maps to a pseudo-terminal.
     void useSerial(int16_t connType, int slot, int id)
     {
-        peer = ScriptedPeer::Pty(responder());
-        ASSERT_TRUE(peer->valid());
+        const std::string path = dataPath("ports/COM3").toStdString();
         QDir(dataDir()).mkpath("ports");
-        ASSERT_TRUE(QFile::link(peer->slavePath(), dataPath("ports/COM3")));
+        pty = std::make_unique<sim::PtyBus>(
+            std::vector<sim::BusMember>{{static_cast<uint8_t>(id), std::make_shared<sim::Station>()}}, path);
+        station = &pty->station();
+        log = &pty->log();
         model::InitCfg.ComPort = 3;
         model::CurConnType = connType;
         model::DeviceTable[slot].ID = static_cast<int16_t>(id);
@@ -82,16 +81,28 @@ protected:
         SetPanelOfflineView(slot, &panel);
     }
 
-    Responder responder()
+    // Starts over with nothing connected (for the tables of link cases).
+    void restart()
     {
-        return [this](const Frame13& request, int index) {
-            return script ? script(request, index) : EchoPlusOne(request);
-        };
+        tcp.reset();
+        pty.reset();
+        model::ResetAllState();
+        panel.captions.clear();
     }
 
-    void silent()
+    void silent() { station->addFault({sim::FaultKind::Silent}); }
+    void hangUp() { station->addFault({sim::FaultKind::Drop}); }
+
+    bool waitForFrames(std::size_t n)
     {
-        script = [](const Frame13&, int) { return PeerReply{}; };
+        for (int i = 0; i < 500 && log->size() < n; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return log->size() >= n;
+    }
+
+    bool rxBufHolds(const std::vector<uint8_t>& reply) const
+    {
+        return reply.size() == 13 && std::equal(reply.begin(), reply.end(), RxBuf.begin());
     }
 
     // An editor window for the slot, as the first editor's load leaves things.
@@ -107,8 +118,10 @@ protected:
         return editor;
     }
 
-    std::function<PeerReply(const Frame13&, int)> script;
-    std::unique_ptr<ScriptedPeer> peer;
+    std::unique_ptr<sim::TcpServer> tcp;
+    std::unique_ptr<sim::PtyBus> pty;
+    sim::Station* station = nullptr;
+    sim::FrameLog* log = nullptr;
     RecordingPanel panel;
 };
 
@@ -147,11 +160,10 @@ TEST_F(ModRxTxTest, GuardsSendNothingAndReportSuccess)
         {"no link opened yet", [] { model::CommEnabled = false; }},
     };
     for (const auto& guard : guards) {
-        for (bool tcp : {true, false}) {
-            SCOPED_TRACE(std::string(guard.name) + (tcp ? " on TCP/IP" : " on serial"));
-            model::ResetAllState();
-            QFile::remove(dataPath("ports/COM3"));
-            if (tcp)
+        for (bool overTcp : {true, false}) {
+            SCOPED_TRACE(std::string(guard.name) + (overTcp ? " on TCP/IP" : " on serial"));
+            restart();
+            if (overTcp)
                 useTcp(4);
             else
                 useSerial(model::ConnRs485, 4, 9);
@@ -167,12 +179,12 @@ TEST_F(ModRxTxTest, GuardsSendNothingAndReportSuccess)
             EXPECT_EQ(RxBuf[4], 0x5A);
             EXPECT_FALSE(SendCheckFrame(4, CmdProbe, 0, 0, 0, 0, 0, 0));
             EXPECT_FALSE(SerialLink().SerialIsOpen()); // not even the port was opened
-            EXPECT_TRUE(peer->received().empty());
+            EXPECT_EQ(log->size(), 0u);
         }
     }
 }
 
-TEST_F(ModRxTxTest, AFrameGoesOutAsBuiltAndItsReplyLandsInRxBuf)
+TEST_F(ModRxTxTest, AFrameGoesOutAsBuiltAndTheProcessorsReplyLandsInRxBuf)
 {
     const struct {
         const char* name;
@@ -186,8 +198,7 @@ TEST_F(ModRxTxTest, AFrameGoesOutAsBuiltAndItsReplyLandsInRxBuf)
     };
     for (const auto& link : links) {
         SCOPED_TRACE(link.name);
-        model::ResetAllState();
-        QFile::remove(dataPath("ports/COM3"));
+        restart();
         if (link.connType == model::ConnTcp)
             useTcp(link.slot);
         else
@@ -195,14 +206,15 @@ TEST_F(ModRxTxTest, AFrameGoesOutAsBuiltAndItsReplyLandsInRxBuf)
 
         const auto id = static_cast<uint8_t>(link.id);
         EXPECT_EQ(SendFrame(link.slot, CmdGain, 3, 0x05, 0x6E, 0, 0, 0, 0, 0x80), 0);
-        EXPECT_EQ(SendFrame(link.slot, ReadMem8Request(0x0140)), 0);
-        ASSERT_EQ(peer->received().size(), 2u);
-        EXPECT_EQ(peer->received()[0], Expected(id, CmdGain, {3, 0x05, 0x6E, 0, 0, 0, 0, 0x80}));
-        const Request read = ReadMem8Request(0x0140);
-        EXPECT_EQ(peer->received()[1], Expected(id, read.Cmd, read.Data));
-        EXPECT_EQ(FrameBuf, peer->received()[1]);
-        const auto reply = EchoPlusOne(peer->received()[1]).bytes;
-        EXPECT_TRUE(std::equal(reply.begin(), reply.end(), RxBuf.begin()));
+        const Request identify = IdentifyRequest(false);
+        EXPECT_EQ(SendFrame(link.slot, identify), 0);
+        const auto entries = log->entries();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].received, sim::makeFrame(id, CmdGain, {3, 0x05, 0x6E, 0, 0, 0, 0, 0x80}));
+        EXPECT_EQ(entries[1].received, sim::makeFrame(id, identify.Cmd, identify.Data));
+        EXPECT_EQ(FrameBuf, entries[1].received);
+        EXPECT_TRUE(rxBufHolds(entries[1].reply));
+        EXPECT_EQ(RxBuf[10], 0x46); // the identify answer's letter
         EXPECT_TRUE(model::TxDone);
         EXPECT_FALSE(LastCallFailed());
     }
@@ -212,7 +224,7 @@ TEST_F(ModRxTxTest, TcpFailureBeforeAnyEditorReportsAndDisconnects)
 {
     useTcp(2);
     RxBuf.fill(0x11);
-    peer.reset(); // the processor hangs up
+    hangUp();
     messages->expect("Device @ IP:127.0.4.1 will be disconnected", "Communication problem");
 
     EXPECT_EQ(SendFrame(2, CmdGain, 0, 0, 0, 0, 0, 0, 0, 0), -1);
@@ -226,15 +238,16 @@ TEST_F(ModRxTxTest, TcpFailureBeforeAnyEditorReportsAndDisconnects)
     EXPECT_TRUE(panel.captions.isEmpty());
     EXPECT_FALSE(model::DevOffline[2]);
 
-    // Now silent: the next call sends nothing and succeeds.
+    // The slot is now not connected: the next call sends nothing and succeeds.
     EXPECT_EQ(SendFrame(2, CmdGain, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(log->size(), 1u);
 }
 
 TEST_F(ModRxTxTest, TcpFailureWithAnEditorTakesTheDeviceOfflineAndClosesTheEditorLater)
 {
     useTcp(5);
     const QPointer<QWidget> editor = openEditor(5);
-    peer.reset();
+    hangUp();
     messages->expect("Device @ IP:127.0.4.1 will be disconnected", "Communication problem");
 
     EXPECT_EQ(SendFrame(5, CmdGain, 0, 0, 0, 0, 0, 0, 0, 0), -1);
@@ -271,7 +284,7 @@ TEST_F(ModRxTxTest, SerialFailureBeforeAnyEditorOnlySetsCommFail)
     EXPECT_TRUE(panel.captions.isEmpty());
 
     // The next successful call clears the failure.
-    script = {};
+    station->clearFaults();
     EXPECT_EQ(SendFrame(0, CmdStatus, 0, 0, 0, 0, 0, 0, 0, 0), 0);
     EXPECT_FALSE(LastCallFailed());
 }
@@ -290,9 +303,7 @@ TEST_F(ModRxTxTest, SerialFailureWithAnEditorTakesTheDeviceOffline)
     };
     for (const auto& link : links) {
         SCOPED_TRACE(link.name);
-        model::ResetAllState();
-        QFile::remove(dataPath("ports/COM3"));
-        panel.captions.clear();
+        restart();
         useSerial(link.connType, link.slot, link.id);
         silent();
         const QPointer<QWidget> editor = openEditor(link.slot);
@@ -312,9 +323,9 @@ TEST_F(ModRxTxTest, SerialFailureWithAnEditorTakesTheDeviceOffline)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(editor);
 
-        const auto sent = peer->received().size();
+        const auto sent = log->size();
         EXPECT_EQ(SendFrame(link.slot, CmdGain, 0, 0, 0, 0, 0, 0, 0, 0), 0);
-        EXPECT_EQ(peer->received().size(), sent);
+        EXPECT_EQ(log->size(), sent);
     }
 }
 
@@ -325,13 +336,12 @@ TEST_F(ModRxTxTest, AnUnopenablePortIsASerialFailure)
     EXPECT_EQ(SendFrame(0, CmdGain, 0, 0, 0, 0, 0, 0, 0, 0), -1);
     EXPECT_TRUE(LastCallFailed());
     EXPECT_FALSE(model::CommError);
-    EXPECT_TRUE(peer->received().empty());
+    EXPECT_EQ(log->size(), 0u);
 }
 
 TEST_F(ModRxTxTest, ReleaseOnSerialNeedsNoReply)
 {
     useSerial(model::ConnUsb, 0, 0);
-    silent();
     RxBuf.fill(0x33);
     for (uint8_t cmd : {CmdExitSerial, CmdExitSerialAlias}) {
         EXPECT_EQ(SendFrame(0, cmd, 0, 0, 0, 0, 0, 0, 0, 0), 0);
@@ -339,7 +349,7 @@ TEST_F(ModRxTxTest, ReleaseOnSerialNeedsNoReply)
         EXPECT_FALSE(LastCallFailed());
         EXPECT_EQ(RxBuf[4], 0x33);
     }
-    EXPECT_TRUE(peer->waitReceived(2, 5000));
+    EXPECT_TRUE(waitForFrames(2));
 }
 
 TEST_F(ModRxTxTest, ReleaseOnTcpWaitsForItsReplyLikeAnyCommand)
@@ -364,29 +374,30 @@ TEST_F(ModRxTxTest, OutOfRangeSlotOrAddressFails)
     EXPECT_EQ(SendFrame(3, CmdGain, 0, 0, 0, 0, 0, 0, 0, 0), -1);
     EXPECT_TRUE(model::CommFail);
     EXPECT_EQ(model::DeviceTable[3].State, 1); // before any editor: reported only
-    EXPECT_TRUE(peer->received().empty());
     EXPECT_FALSE(SendCheckFrame(3, CmdProbe, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(log->size(), 0u);
 }
 
 TEST_F(ModRxTxTest, CheckFrameWantsTheLetterFInReplyByte4)
 {
     useSerial(model::ConnUsb, 0, 0);
     ASSERT_TRUE(OpenSerialPort("COM3"));
-    script = [](const Frame13& request, int) {
-        PeerReply reply = EchoPlusOne(request);
-        reply.bytes[4] = request[5]; // the test chooses byte 4 through Data1
-        return reply;
-    };
-    EXPECT_TRUE(SendCheckFrame(0, CmdProbe, 0, 0x46, 0, 0, 0, 0));
-    EXPECT_FALSE(SendCheckFrame(0, CmdProbe, 0, 0x45, 0, 0, 0, 0));
-    EXPECT_EQ(RxBuf[4], 0x45); // copied all the same
-    EXPECT_EQ(peer->received().back(), Expected(0, CmdProbe, {0, 0x45, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(SendCheckFrame(0, CmdProbe, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(log->received().back(), sim::makeFrame(0, CmdProbe));
+
+
+    // Only reply byte 4 decides; the simulator answers a gain frame with its
+    // own data bytes, so Data0 chooses it.
+    EXPECT_FALSE(SendCheckFrame(0, CmdGain, 0x45, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(rxBufHolds(log->entries().back().reply)); // copied all the same
+    EXPECT_EQ(RxBuf[4], 0x45);
+    EXPECT_TRUE(SendCheckFrame(0, CmdGain, 0x46, 0, 0, 0, 0, 0));
 }
 
 TEST_F(ModRxTxTest, CheckFrameOnTcpReportsAFailureButLeavesTheState)
 {
     useTcp(8);
-    peer.reset();
+    hangUp();
     messages->expect("Device @ IP:127.0.4.1 will be disconnected", "Communication problem");
     model::TxDone = false;
     EXPECT_FALSE(SendCheckFrame(8, CmdProbe, 0, 0, 0, 0, 0, 0));
