@@ -41,6 +41,9 @@ PtyBus::PtyBus(std::vector<BusMember> members, const std::string& linkPath, bool
     : members_(std::move(members)), log_(log ? std::move(log) : std::make_shared<FrameLog>()), linkPath_(linkPath),
       pace_(pace)
 {
+    for (auto& m : members_)
+        if (m.address != 0)
+            m.station->with([&m](Processor& p) { p.identity.rs485Id = m.address; });
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (master_ < 0)
         throw failure("cannot open a pseudo-terminal");
@@ -95,9 +98,12 @@ std::unique_ptr<PtyBus> PtyBus::rs485(const std::vector<std::uint8_t>& ids, cons
 
 Station* PtyBus::stationAt(std::uint8_t address)
 {
-    for (auto& m : members_)
-        if (m.address == address)
+    for (auto& m : members_) {
+        const std::uint8_t current =
+            m.address == 0 ? 0 : m.station->with([](Processor& p) { return p.identity.rs485Id; });
+        if (current == address)
             return m.station.get();
+    }
     return nullptr;
 }
 

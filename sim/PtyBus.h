@@ -16,7 +16,9 @@
 namespace sim {
 
 struct BusMember {
-    std::uint8_t address; // 0 for USB, the RS-485 ID on a bus
+    // 0 for USB; on a bus the RS-485 ID, which the processor takes as its own
+    // and which follows it when the processor is given a new ID.
+    std::uint8_t address;
     std::shared_ptr<Station> station;
 };
 

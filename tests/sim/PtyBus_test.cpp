@@ -56,6 +56,19 @@ TEST_F(PtyBusTest, OnAnRs485BusOnlyTheMatchingIdAnswers)
     EXPECT_EQ(bus->stationAt(3)->memory(64 + 430, 1)[0], 0);
 }
 
+TEST_F(PtyBusTest, AProcessorGivenANewIdAnswersAtItAfterTheSecondFrameOfThePair)
+{
+    auto bus = PtyBus::rs485({3, 4}, linkPath());
+    auto line = LinkClient::serial(linkPath());
+    EXPECT_TRUE(line.exchange(makeFrame(3, CmdSetNet, {9, 0, 0, 0, 0, 0, 1, 0})));
+    EXPECT_TRUE(line.exchange(makeFrame(3, CmdSetNet, {9, 0, 0, 0, 0, 0, 0, 0})));
+    EXPECT_FALSE(line.exchange(makeFrame(3, CmdProbe), 100));
+    const auto reply = line.exchange(makeFrame(9, CmdReadNet));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ((*reply)[8], 9);
+    EXPECT_TRUE(line.exchange(makeFrame(4, CmdProbe))); // the other processor keeps its ID
+}
+
 TEST_F(PtyBusTest, ReleaseFramesGetNoReplyButTheNextFrameDoes)
 {
     auto bus = PtyBus::usb(std::make_shared<Station>(), linkPath());
