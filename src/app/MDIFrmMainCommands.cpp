@@ -1,0 +1,174 @@
+// The main window's toolbar commands.
+#include "app/FrmSelect.h"
+#include "app/MDIFrmMain.h"
+#include "link/Connect.h"
+#include "link/DeviceSlots.h"
+#include "link/FrmDevice.h"
+#include "link/FrmSetID.h"
+#include "link/FrmSetIP.h"
+#include "link/ProjectFiles.h"
+#include "model/Flags.h"
+#include "model/Globals.h"
+#include "ui/Seams.h"
+
+namespace app {
+
+void MDIFrmMain::Command1_Click(int index)
+{
+    if (model::ToolbarBusy)
+        return;
+    if (!model::CommIdle) {
+        ui::ShowMessage("Please wait the last requested operation to be accomplished", "Exit",
+                        ui::MsgIcon::Exclamation);
+        return;
+    }
+    if (index < 0 || index >= CommandCount)
+        return;
+    model::ToolbarBusy = true;
+    switch (index) {
+    case LoadProjectCmd:
+        LoadProjectCommand();
+        break;
+    case SaveProjectCmd:
+        devlink::SaveProject();
+        break;
+    case AddDeviceCmd:
+        AddDeviceCommand();
+        break;
+    case RemoveDeviceCmd:
+        RemoveDeviceCommand();
+        break;
+    case ConnectAllCmd:
+        ConnectAllCommand();
+        break;
+    case ConnectionCmd: {
+        FrmSelect dialog(this);
+        dialog.exec();
+        break;
+    }
+    case ExitCmd:
+        close();
+        break;
+    case IdIpCmd:
+        break; // Frm_ID_IP comes with the device dialogs; the button stays disabled
+    case IpSearchCmd:
+        break; // FrmScan likewise
+    }
+    model::ToolbarBusy = false;
+}
+
+void MDIFrmMain::CloseAllPanels()
+{
+    for (int slot = 0; slot < model::SlotCount; ++slot) {
+        if (!model::DeviceTable[slot].Used || !devlink::DevPanel[slot])
+            continue;
+        model::RemovingDevices = true;
+        devlink::DevPanel[slot]->close();
+        model::RemovingDevices = false;
+    }
+}
+
+namespace {
+
+// The connection type a project file asks for, from its slot 0 record; a value
+// the table does not know switches away from the current type.
+int projectTypeFor(int current, int projectType)
+{
+    if (projectType == model::ConnUsb || projectType == model::ConnRs485 || projectType == model::ConnTcp)
+        return projectType;
+    return current == model::ConnTcp ? model::ConnRs485 : model::ConnTcp;
+}
+
+} // namespace
+
+void MDIFrmMain::LoadProjectCommand()
+{
+    if (!devlink::LoadProject())
+        return;
+    SetBusyPointer(true);
+    CloseAllPanels();
+    const int projectType = projectTypeFor(model::CurConnType, model::ProjectTable[0].ConnType);
+    if (projectType != model::CurConnType && !devlink::SwitchConnection(model::CurConnType, projectType))
+        return;
+    model::DeviceTable = model::ProjectTable;
+    keptImage_.fill(false); // the devices of the last run are gone from the table
+    ReopenPanels();
+    SetBusyPointer(false);
+}
+
+void MDIFrmMain::AddDeviceCommand()
+{
+    if (model::CurConnType == model::ConnUsb) {
+        devlink::AddDeviceRecord(0);
+        devlink::ShowDevice(0);
+        SetAddDeviceEnabled(false);
+        return;
+    }
+    bool dialogOK = false;
+    int dialogSlot = 0;
+    if (model::CurConnType == model::ConnRs485) {
+        devlink::FrmSetID dialog(this);
+        dialog.exec();
+        dialogOK = dialog.DialogOK;
+        dialogSlot = dialog.DialogSlot;
+    } else {
+        devlink::FrmSetIP dialog(this);
+        dialog.exec();
+        dialogOK = dialog.DialogOK;
+        dialogSlot = dialog.DialogSlot;
+    }
+    if (!dialogOK)
+        return;
+    if (!model::DeviceTable[dialogSlot].Used) {
+        devlink::AddDeviceRecord(dialogSlot);
+        devlink::ShowDevice(dialogSlot);
+    }
+    devlink::ArrangeDeviceWindows();
+}
+
+void MDIFrmMain::RemoveDeviceCommand()
+{
+    if (ui::ShowMessage("              Are you sure?", "Remove device(s)", ui::MsgIcon::None,
+                        ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes) {
+        SetBusyPointer(false);
+        return;
+    }
+    SetBusyPointer(true);
+    CloseAllPanels();
+    SetBusyPointer(false);
+}
+
+void MDIFrmMain::ConnectAllCommand()
+{
+    // Only devices of the project's connection type are connected: the others
+    // have no panel and no link of this type to reach them by.
+    for (int slot = 0; slot < model::SlotCount; ++slot) {
+        model::NotFound[slot] = false;
+        const model::DeviceEntry& entry = model::DeviceTable[slot];
+        if (entry.Used && entry.ConnType == model::CurConnType)
+            devlink::ConnectDevice(slot);
+    }
+    QString lines;
+    for (int slot = 0; slot < model::SlotCount; ++slot) {
+        if (!model::NotFound[slot])
+            continue;
+        const model::DeviceEntry& entry = model::DeviceTable[slot];
+        switch (model::CurConnType) {
+        case model::ConnUsb:
+            lines += model::TitleText + " USB";
+            break;
+        case model::ConnRs485:
+            lines += model::TitleText + " ID:" + QString::number(entry.ID);
+            break;
+        default:
+            lines += " IP:" + entry.IPText;
+            break;
+        }
+        lines += "\r\n";
+    }
+    if (!lines.isEmpty())
+        ui::ShowMessage("The following devices are not found\r\n" + lines, "Connect All",
+                        ui::MsgIcon::Information);
+}
+
+} // namespace app

@@ -1,0 +1,128 @@
+// The main window with simulated processors: Connect All and its report, and
+// the exit's release frames on each kind of link.
+#include "AppFixture.h"
+#include "SimBench.h"
+#include "link/CommLinks.h"
+#include "link/Commands.h"
+#include "model/Flags.h"
+
+using namespace testing_support;
+using app::MDIFrmMain;
+using ui::MsgAnswer;
+
+namespace {
+const QString ExitQuestion = "               Are you sure ? ";
+}
+
+class DevicesTest : public AppFixture {
+protected:
+    void Exit(MDIFrmMain& main)
+    {
+        messages->expect(ExitQuestion, "Exit", MsgAnswer::Yes);
+        EXPECT_TRUE(main.close());
+    }
+    // Processors at 127.0.0.2 and .3 in slots 0 and 3, both connected.
+    MDIFrmMain& StartTwoTcpConnected()
+    {
+        WriteInitCfg(0, model::ConnTcp);
+        model::DeviceList table{};
+        table[0] = TcpEntry(127, 0, 0, 2);
+        table[3] = TcpEntry(127, 0, 0, 3);
+        WriteStartIni(table);
+        sim.StartTcp(2);
+        MDIFrmMain& main = StartMain();
+        main.Command1_Click(MDIFrmMain::ConnectAllCmd);
+        return main;
+    }
+    SimBench sim;
+};
+
+TEST_F(DevicesTest, ConnectAllReportsTheSilentProcessorsAndReleasesOneFrameOnTheBus)
+{
+    WriteInitCfg(3, model::ConnRs485);
+    model::DeviceList table{};
+    table[0] = SerialEntry(model::ConnRs485, 2);
+    table[1] = SerialEntry(model::ConnRs485, 5);
+    table[2] = SerialEntry(model::ConnRs485, 9);
+    table[3] = TcpEntry(127, 0, 0, 2); // another type: not connected
+    WriteStartIni(table);
+    sim.StartRs485(dataDir(), 3, {2, 5, 9});
+    sim.pty->station(1).addFault(*sim::FaultRule::parse("silent"));
+    sim.pty->station(2).addFault(*sim::FaultRule::parse("silent"));
+    MDIFrmMain& main = StartMain();
+
+    messages->expect("The following devices are not found\r\n Velmora  ID:5\r\n Velmora  ID:9\r\n",
+                     "Connect All");
+    main.Command1_Click(MDIFrmMain::ConnectAllCmd);
+    EXPECT_EQ(messages->messages().back().icon, ui::MsgIcon::Information);
+    EXPECT_EQ(model::DeviceTable[0].State, 1);
+    EXPECT_EQ(Panel(0)->windowTitle(), " RS485 - ID:02 - Online");
+    EXPECT_EQ(Panel(1)->windowTitle(), " RS485 - ID:05 - Offline");
+    EXPECT_EQ(model::DeviceTable[3].State, 0);
+    EXPECT_FALSE(model::ToolbarBusy);
+
+    sim.pty->log().clear();
+    Exit(main);
+    EXPECT_TRUE(SimBench::WaitForFrames(sim.pty->log(), 1));
+    const auto released = SimBench::Frames(sim.pty->log(), devlink::CmdExitSerial);
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(sim::addressOf(released[0]), 2);
+    EXPECT_EQ(pauses->pauses().back(), 3000);
+    EXPECT_EQ(QFileInfo(dataPath("start.ini")).size(), 8320);
+    EXPECT_EQ(QFileInfo(dataPath("startBf.ini")).size(), 114595);
+}
+
+TEST_F(DevicesTest, ExitReleasesTheUsbProcessor)
+{
+    WriteInitCfg(2, model::ConnUsb);
+    model::DeviceList table{};
+    table[0] = SerialEntry(model::ConnUsb, 0);
+    WriteStartIni(table);
+    sim.StartUsb(dataDir(), 2);
+    MDIFrmMain& main = StartMain();
+    main.Command1_Click(MDIFrmMain::ConnectAllCmd);
+    ASSERT_EQ(model::DeviceTable[0].State, 1);
+    sim.pty->log().clear();
+    const size_t pausesBefore = pauses->pauses().size();
+    Exit(main);
+    EXPECT_TRUE(SimBench::WaitForFrames(sim.pty->log(), 1));
+    const auto frames = sim.pty->log().received();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(sim::commandOf(frames[0]), devlink::CmdExitSerial);
+    EXPECT_EQ(sim::addressOf(frames[0]), 0);
+    EXPECT_EQ(std::vector<int>(pauses->pauses().begin() + pausesBefore, pauses->pauses().end()),
+              std::vector<int>{3000});
+}
+
+TEST_F(DevicesTest, ExitReleasesEveryOpenTcpConnectionAndStopsAtAFailure)
+{
+    MDIFrmMain& main = StartTwoTcpConnected();
+    ASSERT_EQ(model::DeviceTable[0].State, 1);
+    ASSERT_EQ(model::DeviceTable[3].State, 1);
+    for (auto& server : sim.tcp)
+        server->log().clear();
+    Exit(main);
+    EXPECT_TRUE(SimBench::WaitForFrames(sim.tcp[0]->log(), 1));
+    EXPECT_TRUE(SimBench::WaitForFrames(sim.tcp[1]->log(), 1));
+    const auto first = SimBench::Frames(sim.tcp[0]->log(), devlink::CmdExitTcp);
+    const auto second = SimBench::Frames(sim.tcp[1]->log(), devlink::CmdExitTcp);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(sim::addressOf(first[0]), 0);
+    EXPECT_EQ(sim::addressOf(second[0]), 3);
+    EXPECT_EQ(pauses->pauses().back(), 3000);
+}
+
+TEST_F(DevicesTest, AFailedTcpReleaseEndsTheReleasingWithoutTheWait)
+{
+    MDIFrmMain& main = StartTwoTcpConnected();
+    sim.tcp[0]->station().addFault(*sim::FaultRule::parse("silent:0x9F"));
+    sim.tcp[1]->log().clear();
+    const size_t pausesBefore = pauses->pauses().size();
+    messages->expect(ExitQuestion, "Exit", MsgAnswer::Yes)
+        .expect("Device @ IP:127.0.0.2 will be disconnected", "Communication problem");
+    EXPECT_TRUE(main.close());
+    EXPECT_TRUE(SimBench::Frames(sim.tcp[1]->log(), devlink::CmdExitTcp).empty());
+    EXPECT_EQ(pauses->pauses().size(), pausesBefore);
+    EXPECT_EQ(QFileInfo(dataPath("start.ini")).size(), 8320);
+}
