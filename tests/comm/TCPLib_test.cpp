@@ -5,9 +5,12 @@
 #include "comm/TCPLib.h"
 
 #include <QCoreApplication>
+#include <arpa/inet.h>
 #include <chrono>
 #include <filesystem>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -160,6 +163,29 @@ TEST_F(TcpScanTest, NoAnswerIsReportedAsOneEmptyText)
     EXPECT_EQ(scan(Range(21, 30)), QStringList{""});
     EXPECT_EQ(scan({}), QStringList{""});
     EXPECT_EQ(scan({"not an address", "127.0.2.20"}), QStringList{"127.0.2.20"});
+}
+
+TEST_F(TcpScanTest, AHostThatNeverCompletesTheConnectIsLeftOut)
+{
+    listenOn({40});
+    // A listener whose queue is full drops further connection requests: the
+    // probe's connect neither succeeds nor fails until the scan gives up.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(static_cast<uint16_t>(comm::CommSettings().tcpPort));
+    inet_pton(AF_INET, "127.0.2.41", &sa.sin_addr);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+    ASSERT_EQ(listen(silent, 0), 0);
+    std::vector<int> fillers;
+    for (int k = 0; k < 3; ++k) {
+        fillers.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        connect(fillers.back(), reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    }
+    EXPECT_EQ(scan(Range(39, 42)), QStringList{"127.0.2.40"});
+    for (int fd : fillers)
+        close(fd);
+    close(silent);
 }
 
 TEST_F(TcpScanTest, MoreHostsThanTheScanWidthAreScannedInTurns)
