@@ -5,12 +5,12 @@
 #include "SystemFixture.h"
 #include "TcpServer.h"
 #include "comm/Settings.h"
-#include "link/CommLinks.h"
-#include "link/ModRxTx.h"
+#include "link/Connect.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,10 +28,17 @@ inline sim::FaultRule DropAt(unsigned n)
 
 class DialogFixture : public SystemFixture {
 protected:
-    // Starts a processor at `address` and connects it in `slot`.
-    void connectProcessor(int slot, const std::string& address)
+    // Starts a processor at `address`, lets `prepare` set it up and connects
+    // it in `slot` the way Connect All does, with the whole connect-time read.
+    void connectProcessor(int slot, const std::string& address,
+                          const std::function<void(sim::Processor&)>& prepare = {})
     {
         server = std::make_unique<sim::TcpServer>(std::make_shared<sim::Station>(), address, 0);
+        if (prepare)
+            server->station().with([&](sim::Processor& p) {
+                prepare(p);
+                return 0;
+            });
         comm::CommSettings().tcpPort = server->port();
         model::CurConnType = model::ConnTcp;
         model::DeviceEntry& entry = model::DeviceTable[slot];
@@ -39,12 +46,18 @@ protected:
         entry.ConnType = model::ConnTcp;
         entry.IPText = QString::fromStdString(address);
         entry.IP = sim::loopbackOctets(address);
-        model::DevId[slot] = slot;
-        ASSERT_EQ(devlink::TcpLink().TcpInit(65, 13, 320), 0);
-        ASSERT_EQ(devlink::TcpLink().TcpConnect(slot, entry.IPText, 1001, 1000), 0);
-        entry.State = 1;
-        model::CommEnabled = true;
+        model::DevId[slot] = slot; // a TCP/IP slot is addressed by its number
+        devlink::ConnectDevice(slot);
+        ASSERT_EQ(entry.State, 1);
         framesAtConnect = server->log().size();
+        pausesAtConnect = pauses->pauses().size();
+    }
+
+    // Pauses taken since the connect.
+    std::vector<int> pausesSinceConnect() const
+    {
+        const std::vector<int>& all = pauses->pauses();
+        return {all.begin() + static_cast<std::ptrdiff_t>(pausesAtConnect), all.end()};
     }
 
     // Frames the processor received since the connect.
@@ -58,6 +71,7 @@ protected:
 
     std::unique_ptr<sim::TcpServer> server;
     std::size_t framesAtConnect = 0;
+    std::size_t pausesAtConnect = 0;
 };
 
 } // namespace testing_support

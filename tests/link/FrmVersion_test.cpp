@@ -36,10 +36,25 @@ TEST_F(VersionTest, ANeverConnectedDeviceShowsTheFixedDefaults)
     EXPECT_EQ(window.Label8->text(), "");
 }
 
+TEST_F(VersionTest, ShowsWhatTheConnectedProcessorReported)
+{
+    connectProcessor(Slot, "127.0.0.23", [](sim::Processor& p) {
+        p.identity.fwMajor = 12;
+        p.identity.fwMinor = 3;
+        p.identity.dsp = {1, 0, 7};
+    });
+    FrmVersion window;
+    EXPECT_EQ(window.Label2->text(), "V12.3");
+    EXPECT_EQ(window.Label3->text(), "V1.0.7");
+    EXPECT_EQ(window.Label4->text(), "V1.1.1");
+    EXPECT_EQ(window.Label6->text(), "UID = 564D52001337202612140001");
+    EXPECT_EQ(window.Label8->text(), "02.56.4D.00.00.01");
+}
+
 TEST_F(VersionTest, SetupModeOpensClampedAndSendsTheChoice)
 {
-    connectProcessor(Slot, "127.0.0.23");
-    model::DevRec[Slot].WallPanelMode = 5; // as a processor may report it
+    connectProcessor(Slot, "127.0.0.23", [](sim::Processor& p) { p.at(49) = 5; });
+    EXPECT_EQ(model::DevRec[Slot].WallPanelMode, 5.0); // as the processor reported it
     FrmWallPanel dialog;
     EXPECT_EQ(dialog.windowTitle(), "USB/RS485 Setup");
     EXPECT_EQ(dialog.Combo1->itemText(0), "USB/RS485 Manual ");

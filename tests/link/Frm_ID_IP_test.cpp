@@ -94,7 +94,7 @@ TEST_F(IdIpTest, OkSendsBothItemsAsPairsWithTheirPausesAndTheProcessorTakesThem)
                                         SetNet({10, 1, 2, 30, 0, 0, 1, 1}),
                                         SetNet({10, 1, 2, 30, 0, 0, 0, 1}),
                                     }));
-    EXPECT_EQ(pauses->pauses(), (std::vector<int>{30, 1000, 30, 1000}));
+    EXPECT_EQ(pausesSinceConnect(), (std::vector<int>{30, 1000, 30, 1000}));
     EXPECT_EQ(NetID[Slot], 9);
     EXPECT_EQ(NetIP[Slot], (std::array<int16_t, 4>{10, 1, 2, 30}));
     // The processor now reports the new identity.
@@ -105,8 +105,10 @@ TEST_F(IdIpTest, OkSendsBothItemsAsPairsWithTheirPausesAndTheProcessorTakesThem)
 
 TEST_F(IdIpTest, DhcpOnStillSendsTheCurrentOctets)
 {
-    NetDHCP[Slot] = 1;
-    connectProcessor(Slot, "127.0.0.21");
+    connectProcessor(Slot, "127.0.0.21", [](sim::Processor& p) {
+        p.at(28) = 1; // DHCP on
+        p.identity.ip = {192, 168, 0, 20};
+    });
     Frm_ID_IP dialog;
     EXPECT_FALSE(dialog.Frame14->isEnabled());
     dialog.Command1->click();
@@ -129,7 +131,7 @@ TEST_F(IdIpTest, AFailedFirstFrameKeepsTheDialogOpenWithIdAndIpAlreadyStored)
     EXPECT_EQ(dialog.result(), 0); // still open
     EXPECT_EQ(NetID[Slot], 12);
     EXPECT_EQ(NetDHCP[Slot], 0);
-    EXPECT_TRUE(pauses->pauses().empty());
+    EXPECT_TRUE(pausesSinceConnect().empty());
 }
 
 TEST_F(IdIpTest, ADisconnectedDeviceIsRefusedAndNothingIsStored)
