@@ -17,7 +17,9 @@ const char* const UsageText =
     "                    or with --id an RS-485 bus of processors with those IDs\n"
     "  --stored LIST     program slots holding a stored program: P:NAME[,P:NAME...], P 0..9\n"
     "                    (0..5 the program slots, 6..9 the extra programs)\n"
-    "  --nick NAME       nick name of every processor (16 characters at most)\n"
+    "  --nick NAME       nick name (16 characters at most): given once, of every processor;\n"
+    "                    given several times, of the processors in the order of --tcp or --id\n"
+    "  --project DIR     write DIR/start.ini listing the --tcp processors (for trying the editor)\n"
     "  --log FILE        append every frame received and answered to FILE\n"
     "  --pace            send serial replies at the wire speed of 57600 baud\n"
     "  --fault RULE      silent[@N][:CMD], delay=MS[@N][:CMD], garble=short|content[@N][:CMD],\n"
@@ -104,8 +106,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
                                            : "--id wants a number 1..255, got \"" + v + "\"";
         else if (a == "--stored")
             r.error = parseStored(v, o);
+        else if (a == "--nick" && v.size() > 16)
+            r.error = "the nick name is longer than 16 characters";
         else if (a == "--nick")
-            o.nick = v.size() <= 16 ? v : (r.error = "the nick name is longer than 16 characters", v);
+            o.nicks.push_back(v);
+        else if (a == "--project")
+            o.projectFolder = v;
         else if (a == "--log")
             o.logPath = v;
         else if (a == "--fault") {
@@ -121,6 +127,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
         r.error = "give either --tcp or --pty";
     if (r.error.empty() && !o.ids.empty() && o.pty.empty())
         r.error = "--id belongs to --pty";
+    if (r.error.empty() && !o.projectFolder.empty() && o.tcp.empty())
+        r.error = "--project belongs to --tcp";
     return r;
 }
 

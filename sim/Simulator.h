@@ -21,7 +21,7 @@ public:
     FrameLog& log() { return *log_; }
 
 private:
-    std::shared_ptr<Station> makeStation(const Options& o, Identity identity) const;
+    std::shared_ptr<Station> makeStation(const Options& o, Identity identity, std::size_t index) const;
 
     std::shared_ptr<FrameLog> log_;
     std::vector<std::unique_ptr<TcpServer>> tcp_;

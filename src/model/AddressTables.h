@@ -3,20 +3,12 @@
 // SwitchMaskAddr alone holds processor system addresses.
 #pragma once
 
+#include "model/Tables.h"
+
 #include <array>
 #include <cstdint>
 
 namespace model {
-
-namespace detail {
-template <int N, class Rule> constexpr std::array<int32_t, N> ByRule(Rule rule)
-{
-    std::array<int32_t, N> table{};
-    for (int k = 0; k < N; ++k)
-        table[k] = rule(k);
-    return table;
-}
-} // namespace detail
 
 // Every output owns a 52-byte block starting at 8 + 52o.
 inline constexpr int OutBlockSize = 52;
@@ -27,42 +19,45 @@ inline constexpr int MicSetOffset = 16;
 
 // Gain high and low byte of channel c (0..7 inputs, 8..15 outputs).
 inline constexpr auto GainHiAddr =
-    detail::ByRule<16>([](int c) { return c < 8 ? c : 59 + OutBlockSize * (c - 8); });
-inline constexpr auto GainLoAddr = detail::ByRule<16>([](int c) { return c < 8 ? 472 + c : 455 + (c - 8); });
+    detail::TableByRule<16>([](int32_t c) { return c < 8 ? c : 59 + OutBlockSize * (c - 8); });
+inline constexpr auto GainLoAddr =
+    detail::TableByRule<16>([](int32_t c) { return c < 8 ? 472 + c : 455 + (c - 8); });
 // High byte of master k (0 input gain, 1 output volume); the low byte follows.
 inline constexpr std::array<int32_t, 2> MasterAddr{464, 466};
 // Masks of the inputs (0) and of the outputs (1).
 inline constexpr std::array<int32_t, 2> PhaseMaskAddr{424, 429};
 inline constexpr std::array<int32_t, 2> MuteMaskAddr{427, 428};
 // First-order filter byte of input i.
-inline constexpr auto InFiltAddr = detail::ByRule<8>([](int i) { return 743 + 8 * i; });
+inline constexpr auto InFiltAddr = detail::TableByRule<8>([](int32_t i) { return 743 + 8 * i; });
 // Delay of output o: ms high, ms low, fine steps.
-inline constexpr auto DelayAddr = detail::ByRule<8>([](int o) { return 16 + OutBlockSize * o; });
+inline constexpr auto DelayAddr = detail::TableByRule<8>([](int32_t o) { return 16 + OutBlockSize * o; });
 // Output band j = 5o + b: type, frequency high, low, Q index, gain byte.
 inline constexpr auto EqBandAddr =
-    detail::ByRule<40>([](int j) { return 19 + OutBlockSize * (j / 5) + 5 * (j % 5); });
+    detail::TableByRule<40>([](int32_t j) { return 19 + OutBlockSize * (j / 5) + 5 * (j % 5); });
 // Crosspoint k = 8o + i.
-inline constexpr auto MixAddr = detail::ByRule<64>([](int k) { return 8 + OutBlockSize * (k / 8) + k % 8; });
+inline constexpr auto MixAddr =
+    detail::TableByRule<64>([](int32_t k) { return 8 + OutBlockSize * (k / 8) + k % 8; });
 // Crossover filter f = 2o + t (t 0 high-pass, 1 low-pass): frequency high, low, type.
 inline constexpr auto XoAddr =
-    detail::ByRule<16>([](int f) { return 44 + OutBlockSize * (f / 2) + 3 * (f % 2); });
+    detail::TableByRule<16>([](int32_t f) { return 44 + OutBlockSize * (f / 2) + 3 * (f % 2); });
 // Compressor of output o: threshold, ratio, knee, release, attack.
-inline constexpr auto CmpAddr = detail::ByRule<8>([](int o) { return 50 + OutBlockSize * o; });
+inline constexpr auto CmpAddr = detail::TableByRule<8>([](int32_t o) { return 50 + OutBlockSize * o; });
 // Limiter of output o: attack, release, threshold.
-inline constexpr auto LimAddr = detail::ByRule<8>([](int o) { return 55 + OutBlockSize * o; });
+inline constexpr auto LimAddr = detail::TableByRule<8>([](int32_t o) { return 55 + OutBlockSize * o; });
 // Band-bypass mask of output o.
-inline constexpr auto EqBypMaskAddr = detail::ByRule<8>([](int o) { return 58 + OutBlockSize * o; });
+inline constexpr auto EqBypMaskAddr = detail::TableByRule<8>([](int32_t o) { return 58 + OutBlockSize * o; });
 // Name slot of channel k: six name bytes, then one spare byte, then (inputs) the filter byte.
-inline constexpr auto NameSlotAddr = detail::ByRule<16>([](int k) { return 736 + 8 * k; });
+inline constexpr auto NameSlotAddr = detail::TableByRule<16>([](int32_t k) { return 736 + 8 * k; });
 // Input band j = 3i + b of the Line set (add MicSetOffset for the Mic set).
 inline constexpr auto EqInBandAddr =
-    detail::ByRule<24>([](int j) { return 480 + InEqBlockSize * (j / 3) + 5 * (j % 3); });
+    detail::TableByRule<24>([](int32_t j) { return 480 + InEqBlockSize * (j / 3) + 5 * (j % 3); });
 // Band-bypass mask of input i, Line set (add MicSetOffset for the Mic set).
-inline constexpr auto EqInMaskAddr = detail::ByRule<8>([](int i) { return 495 + InEqBlockSize * i; });
+inline constexpr auto EqInMaskAddr =
+    detail::TableByRule<8>([](int32_t i) { return 495 + InEqBlockSize * i; });
 // Noise gate of input i: threshold, attack index, release index.
-inline constexpr auto NgAddr = detail::ByRule<8>([](int i) { return 864 + 3 * i; });
+inline constexpr auto NgAddr = detail::TableByRule<8>([](int32_t i) { return 864 + 3 * i; });
 // Processor system address of the four-switch mask of switch preset p.
-inline constexpr auto SwitchMaskAddr = detail::ByRule<10>([](int p) { return 54 + p; });
+inline constexpr auto SwitchMaskAddr = detail::TableByRule<10>([](int32_t p) { return 54 + p; });
 
 inline constexpr int16_t MicLineMaskAddr = 425;
 inline constexpr int16_t FbkOnMaskAddr = 426;

@@ -4,27 +4,36 @@
 #pragma once
 
 #include "model/DevImage.h"
+#include "model/Tables.h"
+
+#include <tuple>
 
 namespace model {
 
-// Sizes of the tables the image's index bytes point into.
-inline constexpr int ThrCount = 241;      // threshold index, compressor and limiter
-inline constexpr int RatioCount = 32;     // compressor ratio index
-inline constexpr int DynTimeCount = 30;   // attack and release index, compressor and limiter
+// How many values each index byte of the image may take: the size of the
+// table it points into, where there is one.
+template <class Table> constexpr int SizeOf(const Table&)
+{
+    return static_cast<int>(std::tuple_size_v<Table>);
+}
+static_assert(SizeOf(RelTableValue) == SizeOf(AttTableValue));
+inline constexpr int ThrCount = SizeOf(ThrTable);          // compressor and limiter threshold
+inline constexpr int RatioCount = SizeOf(RatioTable);      // compressor ratio
+inline constexpr int DynTimeCount = SizeOf(AttTableValue); // compressor and limiter attack, release
+inline constexpr int NgAttCount = SizeOf(NgAttTableValue);
+inline constexpr int NgRelCount = SizeOf(NgRelTableValue);
+inline constexpr int AmTimeCount = SizeOf(AmTimeTable);
+inline constexpr int DuckTimeCount = SizeOf(DuckTimeTable);
+inline constexpr int QCount = SizeOf(BwTable);              // band Q index
+inline constexpr int EqGainCount = SizeOf(HalfDbTable);     // band gain byte
+inline constexpr int EqTypeCount = SizeOf(FilterTypeNames); // band type
+inline constexpr int IsoFreqCount = SizeOf(IsoFreqTable);   // input filter frequency index
+inline constexpr int MixLevelCount = SizeOf(MixLevelText);  // crosspoint level
+inline constexpr int DelayUnitCount = SizeOf(DelayUnitText);
 inline constexpr int KneeCount = 101;     // knee in percent
-inline constexpr int NgAttCount = 13;     // noise-gate attack index
-inline constexpr int NgRelCount = 29;     // noise-gate release index
-inline constexpr int AmTimeCount = 41;    // automixer time index
-inline constexpr int DuckTimeCount = 48;  // ducker time index
-inline constexpr int QCount = 97;         // band Q index
-inline constexpr int EqGainCount = 49;    // band gain byte
-inline constexpr int EqTypeCount = 3;     // band type
 inline constexpr int XoTypeCount = 9;     // crossover type
-inline constexpr int IsoFreqCount = 31;   // input filter frequency index
 inline constexpr int InFiltTypeCount = 3; // input filter type
-inline constexpr int MixLevelCount = 31;  // crosspoint level
 inline constexpr int SwitchPresetCount = 10;
-inline constexpr int DelayUnitCount = 2;
 inline constexpr int ProgramSlotCount = 6; // normal program slots
 
 // value when 0 <= value < count, else fallback.

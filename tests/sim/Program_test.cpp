@@ -2,6 +2,8 @@
 // SIGTERM, the refusal of addresses outside loopback, the log file.
 #include "LinkClient.h"
 #include "Options.h"
+#include "Simulator.h"
+#include "link/DeviceRecord.h"
 #include "link/Commands.h"
 
 #include <QCoreApplication>
@@ -43,7 +45,7 @@ TEST(Options, ParsesACommandLine)
     ASSERT_EQ(r.options.tcp.size(), 2u);
     EXPECT_EQ(r.options.tcp[1], (std::pair<std::string, std::uint16_t>{"127.0.0.3", 0}));
     EXPECT_EQ(r.options.stored, (std::vector<std::pair<int, std::string>>{{0, "Live"}, {7, "Extra B"}}));
-    EXPECT_EQ(r.options.nick, "Stage");
+    EXPECT_EQ(r.options.nicks, std::vector<std::string>{"Stage"});
     EXPECT_TRUE(r.options.pace);
     EXPECT_EQ(r.options.faults.size(), 1u);
     EXPECT_EQ(r.options.logPath, "f.log");
@@ -67,6 +69,8 @@ TEST(Options, RejectsBadCommandLinesWithAReason)
         {{"--pty", "x", "--stored", "1:Seventeen chars!!"}, "longer than 16"},
         {{"--pty", "x", "--fault", "sometimes"}, "bad fault rule"},
         {{"--pty", "x", "--speed"}, "unknown option"},
+        {{"--pty", "x", "--project", "."}, "--project belongs to --tcp"},
+        {{"--pty", "x", "--nick", "Seventeen chars!!"}, "longer than 16"},
     };
     for (const auto& [args, reason] : cases) {
         const auto r = parseOptions(args);
@@ -133,4 +137,34 @@ TEST(Program, RunsAnRs485BusOnAPseudoTerminal)
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(link)); // the link goes with the simulator
+}
+
+TEST(Program, WritesAProjectListingItsTcpProcessors)
+{
+    QTemporaryDir dir;
+    Options o;
+    o.tcp = {{"127.0.0.5", 0}, {"127.0.0.6", 0}};
+    o.nicks = {"Front", "Back"};
+    o.projectFolder = dir.path().toStdString();
+    Simulator simulator(o);
+
+    QFile file(dir.filePath("start.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto table = devlink::DecodeDeviceTable(file.readAll());
+    EXPECT_EQ(table.badRecords, 0);
+    const char* names[] = {"Front", "Back"};
+    for (int k = 0; k < 2; ++k) {
+        const auto& e = table.entries[k];
+        EXPECT_TRUE(e.Used);
+        EXPECT_EQ(e.ConnType, model::ConnTcp);
+        EXPECT_EQ(e.IPText, QString("127.0.0.%1").arg(5 + k));
+        EXPECT_EQ(e.IP, (std::array<std::uint8_t, 4>{127, 0, 0, std::uint8_t(5 + k)}));
+        EXPECT_EQ(e.Name, names[k]);
+    }
+    EXPECT_FALSE(table.entries[2].Used);
+    // Each processor also answers with its own nick name.
+    auto client = LinkClient::tcp("127.0.0.6", simulator.tcp()[1]->port());
+    const auto nick = client.exchange(makeFrame(1, CmdReadMem8, {0, 32, 8}));
+    ASSERT_TRUE(nick);
+    EXPECT_EQ(std::string(nick->begin() + 4, nick->begin() + 8), "Back");
 }
