@@ -4,8 +4,8 @@
 #include "model/DeviceTable.h"
 #include "model/Reset.h"
 
+#include <QEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 
@@ -19,6 +19,25 @@ const model::ResetHook hook([] {
     panels.fill(nullptr);
     editors.fill(nullptr);
 });
+
+// Closes a window on its own deferred deletion. Qt runs a deferred deletion
+// only once control is back in the event loop that was running when it was
+// asked for, so a modal box that the failing handler opens afterwards (a
+// nested loop) does not run it: the window closes after the handler returns.
+class DeferredClose : public QObject {
+public:
+    explicit DeferredClose(QWidget* window) : window_(window) {}
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::DeferredDelete && window_)
+            window_->close();
+        return QObject::event(event);
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
 
 } // namespace
 
@@ -46,15 +65,8 @@ void SetEditorWindow(int slot, QWidget* editor)
 
 void CloseEditorLater(int slot)
 {
-    QWidget* editor = EditorWindowOf(slot);
-    if (!editor)
-        return;
-    // Queued with the window as context: if the window is destroyed first, the
-    // close is dropped with it.
-    QTimer::singleShot(0, editor, [window = QPointer<QWidget>(editor)] {
-        if (window)
-            window->close();
-    });
+    if (QWidget* editor = EditorWindowOf(slot))
+        (new DeferredClose(editor))->deleteLater();
 }
 
 } // namespace devlink

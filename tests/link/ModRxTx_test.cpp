@@ -15,8 +15,10 @@
 #include "model/Reset.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <thread>
@@ -35,6 +37,16 @@ struct RecordingPanel : PanelOfflineView {
 long MsSince(Clock::time_point start)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+// Back in the event loop: queued work runs, and the windows closed meanwhile
+// (deleted on close) are deleted.
+void SettleEvents()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
@@ -262,8 +274,7 @@ TEST_F(ModRxTxTest, TcpFailureWithAnEditorTakesTheDeviceOfflineAndClosesTheEdito
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
     // ...which closes once control is back in the event loop.
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SettleEvents();
     EXPECT_FALSE(editor);
 }
 
@@ -319,8 +330,7 @@ TEST_F(ModRxTxTest, SerialFailureWithAnEditorTakesTheDeviceOffline)
         EXPECT_TRUE(model::DevOffline[link.slot]);
         EXPECT_TRUE(model::CommIdle);
         EXPECT_TRUE(editor);
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SettleEvents();
         EXPECT_FALSE(editor);
 
         const auto sent = log->size();
@@ -385,7 +395,6 @@ TEST_F(ModRxTxTest, CheckFrameWantsTheLetterFInReplyByte4)
     EXPECT_TRUE(SendCheckFrame(0, CmdProbe, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(log->received().back(), sim::makeFrame(0, CmdProbe));
 
-
     // Only reply byte 4 decides; the simulator answers a gain frame with its
     // own data bytes, so Data0 chooses it.
     EXPECT_FALSE(SendCheckFrame(0, CmdGain, 0x45, 0, 0, 0, 0, 0));
@@ -433,4 +442,29 @@ TEST_F(ModRxTxTest, InitCommLinksReadiesBothObjects)
     EXPECT_TRUE(messages->messages().empty());
     EXPECT_FALSE(TcpLink().TcpIsConnected(0));
     EXPECT_FALSE(SerialLink().SerialIsOpen());
+}
+
+TEST_F(ModRxTxTest, TheEditorStaysOpenWhileItsHandlerShowsAModalBoxAfterTheFailure)
+{
+    useSerial(model::ConnUsb, 0, 0);
+    silent();
+    const QPointer<QWidget> editor = openEditor(0);
+    messages->expect(" The system will be close the communication with this device", "Communication problem");
+
+    bool openThroughoutHandler = false;
+    QEventLoop outer;
+    QTimer::singleShot(0, [&] { // the editor's handler, run by the event loop
+        EXPECT_EQ(SendFrame(0, CmdProbe, 0, 0, 0, 0, 0, 0, 0, 0), -1);
+        // The handler's own message box runs a nested event loop.
+        QEventLoop modal;
+        QTimer::singleShot(30, &modal, &QEventLoop::quit);
+        modal.exec();
+        openThroughoutHandler = editor && editor->isVisible();
+    });
+    QTimer::singleShot(300, &outer, &QEventLoop::quit);
+    outer.exec();
+    SettleEvents();
+
+    EXPECT_TRUE(openThroughoutHandler);
+    EXPECT_FALSE(editor);
 }
