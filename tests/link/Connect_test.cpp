@@ -5,6 +5,7 @@
 #include "link/ConnectView.h"
 #include "link/DeviceIdentity.h"
 #include "link/DeviceSlots.h"
+#include "link/Speaker.h"
 #include "comm/Settings.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -367,8 +368,9 @@ TEST_F(ConnectTest, ATcpFailureAnywhereLeavesTheSlotAsItWasAndReportsOnce)
         EXPECT_EQ(station(0).framesReceived() - framesBefore, n); // nothing sent after the failure
         EXPECT_EQ(messages->messages().size(), 1u);
         EXPECT_LE(panel.states.size(), 1u);
-        if (n > 1) // a failed probe ends before the display, as a failed link open does
+        if (n > 1) { // a failed probe ends before the display, as a failed link open does
             EXPECT_EQ(panel.states, std::vector<bool>{false});
+        }
         messages.reset(); // the old recorder lets go of the seam before the new one takes it
         messages = std::make_unique<testing_support::MessageRecorder>();
     }
@@ -414,4 +416,41 @@ TEST_F(ConnectTest, AnUnmappedPortFailsWithoutTouchingTheSlot)
     EXPECT_TRUE(panel.states.empty());
     EXPECT_EQ(panel.hides, 1);
     devlink::SetConnectView(0, nullptr);
+}
+
+TEST_F(ConnectTest, ReadAllFromDeviceAloneTakesItsValuesOverOnlyWhenEveryFrameSucceeded)
+{
+    startTcp(1);
+    station(0).with([](sim::Processor& p) {
+        p.setNickName("Lobby");
+        p.storeProgram(5, "Five");
+    });
+    ASSERT_TRUE(devlink::OpenDeviceLink(0));
+    const unsigned opened = station(0).framesReceived();
+
+    // A failure at the network read: nick name, MAC and unique id were read
+    // before it, and are not taken over either.
+    const Before before = MarkSlot(0);
+    station(0).addFault(*sim::FaultRule::parse("drop@" + std::to_string(opened + 11)));
+    messages->expect("Device @ IP:127.0.0.2 will be disconnected");
+    devlink::ReadAllFromDevice(0);
+    EXPECT_TRUE(model::CommFail);
+    EXPECT_EQ(station(0).framesReceived() - opened, 11u);
+    DeviceTable[0].State = 0;
+    model::NotFound[0] = true;
+    ExpectUnchanged(0, before);
+
+    station(0).clearFaults();
+    ASSERT_TRUE(devlink::OpenDeviceLink(0));
+    devlink::SetConnectView(0, &panel);
+    log(0).clear();
+    devlink::ReadAllFromDevice(0);
+    devlink::SetConnectView(0, nullptr);
+    EXPECT_FALSE(model::CommFail);
+    EXPECT_EQ(log(0).size(), 29u + 2);
+    EXPECT_EQ(panel.steps, 27 + 1);
+    EXPECT_EQ(DeviceTable[0].Name, "Lobby           ");
+    EXPECT_EQ(DevRec[0].ProgName[5], "Five            ");
+    EXPECT_EQ(devlink::DevMAC[0], "02.56.4D.00.00.01");
+    EXPECT_TRUE(DevMem[0].Mem == before.image.Mem); // the working program is not read here
 }
