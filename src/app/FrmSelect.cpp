@@ -3,6 +3,7 @@
 
 #include "app/DataFiles.h"
 #include "link/DeviceWindows.h"
+#include "link/FrmSearchCom.h"
 #include "model/Globals.h"
 #include "ui/Seams.h"
 
@@ -83,13 +84,22 @@ void FrmSelect::Option2_Click(int index)
 void FrmSelect::EnablePortChoice(bool enabled)
 {
     Frame1->setEnabled(enabled);
-    // FrmSearchCom comes with the device dialogs; until then Search cannot run.
-    Command2->setEnabled(false);
+    Command2->setEnabled(enabled);
 }
 
 void FrmSelect::Command2_Click()
 {
-    // Not reachable while the button is disabled (no port search in this build).
+    model::PortFound = false;
+    {
+        devlink::FrmSearchCom search(Option2[0]->isChecked(), this);
+        search.exec();
+    }
+    if (!model::PortFound) {
+        ui::ShowMessage(" COM not found", "Search COM", ui::MsgIcon::Information);
+        return;
+    }
+    Combo1->setCurrentIndex(model::FoundPort);
+    model::InitCfg.ComPort = model::FoundPort;
 }
 
 void FrmSelect::Command1_Click(int index)

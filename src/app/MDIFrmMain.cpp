@@ -71,10 +71,6 @@ MDIFrmMain::MDIFrmMain()
                             SaveProjectCmd, LoadProjectCmd, IdIpCmd,       IpSearchCmd};
     for (int k = 0; k + 1 < CommandCount; ++k)
         setTabOrder(Command1[tabOrder[k]], Command1[tabOrder[k + 1]]);
-    // Frm_ID_IP and FrmScan come with the device dialogs; until then their
-    // commands cannot run.
-    Command1[IdIpCmd]->setEnabled(false);
-    Command1[IpSearchCmd]->setEnabled(false);
     setMenuWidget(toolbar_);
 
     area_ = new QMdiArea(this);
@@ -205,7 +201,7 @@ void MDIFrmMain::Timer7_Timer()
 
     Command1[IdIpCmd]->setVisible(model::CurConnType == model::ConnUsb);
     Command1[IpSearchCmd]->setVisible(model::CurConnType == model::ConnTcp);
-    Command1[IdIpCmd]->setEnabled(false); // until Frm_ID_IP is part of the build
+    Command1[IdIpCmd]->setEnabled(model::DeviceTable[0].Used && model::DeviceTable[0].State == 1);
     Timer7->setInterval(1000);
 }
 

@@ -71,6 +71,7 @@ private:
     void AddDeviceCommand();
     void RemoveDeviceCommand();
     void ConnectAllCommand();
+    // The network scan, then a panel for each device it added.
     void IpSearchCommand();
     bool MDIForm_QueryUnload(); // true: the window may close
     void SaveLastRun();

@@ -4,8 +4,10 @@
 #include "link/Connect.h"
 #include "link/DeviceSlots.h"
 #include "link/FrmDevice.h"
+#include "link/FrmScan.h"
 #include "link/FrmSetID.h"
 #include "link/FrmSetIP.h"
+#include "link/Frm_ID_IP.h"
 #include "link/ProjectFiles.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -49,12 +51,33 @@ void MDIFrmMain::Command1_Click(int index)
     case ExitCmd:
         close();
         break;
-    case IdIpCmd:
-        break; // Frm_ID_IP comes with the device dialogs; the button stays disabled
+    case IdIpCmd: {
+        devlink::Frm_ID_IP dialog(this);
+        dialog.exec();
+        break;
+    }
     case IpSearchCmd:
-        break; // FrmScan likewise
+        IpSearchCommand();
+        break;
     }
     model::ToolbarBusy = false;
+}
+
+void MDIFrmMain::IpSearchCommand()
+{
+    {
+        devlink::FrmScan dialog(this);
+        dialog.exec();
+    }
+    bool shown = false;
+    for (int slot = 0; slot < model::SlotCount; ++slot) {
+        if (model::ScanFound[slot]) {
+            devlink::ShowDevice(slot);
+            shown = true;
+        }
+    }
+    if (shown)
+        devlink::ArrangeDeviceWindows();
 }
 
 void MDIFrmMain::CloseAllPanels()

@@ -4,6 +4,7 @@
 
 #include "link/DeviceSlots.h"
 #include "link/DeviceWindows.h"
+#include "link/FrmNickName.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "ui/Seams.h"
@@ -134,8 +135,10 @@ void FrmDevice::Label2_Click()
 
 void FrmDevice::Label10_DblClick()
 {
-    // The nick-name dialog arrives with the device dialogs; until then the
-    // name is shown only.
+    model::PanelDev = int16_t(slot_);
+    model::NickDev = model::PanelDev;
+    FrmNickName dialog(this);
+    dialog.exec();
 }
 
 void FrmDevice::UpdatePanel()
