@@ -26,7 +26,7 @@ done
 grep -qx ready "$ready" || { echo "demo: the simulator did not get ready" >&2; exit 1; }
 
 echo "demo: two simulated processors listen on 127.0.0.2:1001 (\"Demo hall\") and 127.0.0.3:1001 (\"Demo foyer\")"
-echo "demo: the project in $DEMO/start.ini lists both; every frame goes to $DEMO/frames.log"
+echo "demo: $DEMO/init.cfg selects TCP/IP and $DEMO/start.ini lists both; every frame goes to $DEMO/frames.log"
 echo "demo: starting the editor in $DEMO"
 cd "$DEMO"
 ../../build/velmora

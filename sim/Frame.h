@@ -22,14 +22,29 @@ using Frame = std::array<std::uint8_t, FrameSize>;
 // A frame with the address, the command and the eight data bytes.
 Frame makeFrame(std::uint8_t address, std::uint8_t command, const std::array<std::uint8_t, 8>& data = {});
 
-inline std::uint8_t addressOf(const Frame& f) { return f[2]; }
-inline std::uint8_t commandOf(const Frame& f) { return f[3]; }
-inline std::uint8_t dataOf(const Frame& f, int k) { return f[4 + k]; }
+inline std::uint8_t addressOf(const Frame& f)
+{
+    return f[2];
+}
+inline std::uint8_t commandOf(const Frame& f)
+{
+    return f[3];
+}
+inline std::uint8_t dataOf(const Frame& f, int k)
+{
+    return f[4 + k];
+}
 
 // "F0 46 00 39 ..." for logs and test messages.
 std::string hexText(const std::uint8_t* bytes, std::size_t count);
-inline std::string hexText(const Frame& f) { return hexText(f.data(), f.size()); }
-inline std::string hexText(const std::vector<std::uint8_t>& b) { return hexText(b.data(), b.size()); }
+inline std::string hexText(const Frame& f)
+{
+    return hexText(f.data(), f.size());
+}
+inline std::string hexText(const std::vector<std::uint8_t>& b)
+{
+    return hexText(b.data(), b.size());
+}
 
 // Collects bytes until they form a frame that starts with F0 46 and ends
 // with F7. Bytes that cannot belong to such a frame are dropped one at a time,

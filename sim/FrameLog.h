@@ -14,7 +14,7 @@
 namespace sim {
 
 struct LogEntry {
-    std::string endpoint;            // "127.0.0.2:1001" or the pty link path
+    std::string endpoint; // "127.0.0.2:1001" or the pty link path
     Frame received{};
     std::vector<std::uint8_t> reply; // empty: no reply
     bool dropped = false;            // the connection was closed instead

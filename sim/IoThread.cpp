@@ -55,7 +55,8 @@ bool IoThread::sleep(std::chrono::microseconds duration)
 {
     const auto end = std::chrono::steady_clock::now() + duration;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::microseconds>(end - std::chrono::steady_clock::now());
         if (stopping_)
             return false;
         if (left.count() <= 0)

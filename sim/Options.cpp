@@ -19,7 +19,8 @@ const char* const UsageText =
     "                    (0..5 the program slots, 6..9 the extra programs)\n"
     "  --nick NAME       nick name (16 characters at most): given once, of every processor;\n"
     "                    given several times, of the processors in the order of --tcp or --id\n"
-    "  --project DIR     write DIR/start.ini listing the --tcp processors (for trying the editor)\n"
+    "  --project DIR     write DIR/init.cfg and DIR/start.ini: a TCP/IP project listing the --tcp\n"
+    "                    processors (for trying the editor)\n"
     "  --log FILE        append every frame received and answered to FILE\n"
     "  --pace            send serial replies at the wire speed of 57600 baud\n"
     "  --fault RULE      silent[@N][:CMD], delay=MS[@N][:CMD], garble=short|content[@N][:CMD],\n"
@@ -59,7 +60,8 @@ std::string parseStored(const std::string& value, Options& o)
     std::size_t start = 0;
     while (start <= value.size()) {
         const auto comma = value.find(',', start);
-        const std::string item = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string item =
+            value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         const auto colon = item.find(':');
         long slot = 0;
         if (colon == std::string::npos || !number(item.substr(0, colon), 0, 9, slot))

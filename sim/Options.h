@@ -13,11 +13,11 @@ namespace sim {
 
 struct Options {
     std::vector<std::pair<std::string, std::uint16_t>> tcp; // loopback address, port
-    std::string pty;                                         // link path
-    std::vector<std::uint8_t> ids;                           // RS-485 IDs; none: one USB processor
-    std::vector<std::pair<int, std::string>> stored;         // program slot 0..9 and its name
-    std::vector<std::string> nicks;                          // one for all, or one each
-    std::string projectFolder;                               // write start.ini there
+    std::string pty;                                        // link path
+    std::vector<std::uint8_t> ids;                          // RS-485 IDs; none: one USB processor
+    std::vector<std::pair<int, std::string>> stored;        // program slot 0..9 and its name
+    std::vector<std::string> nicks;                         // one for all, or one each
+    std::string projectFolder;                              // write start.ini there
     std::string logPath;
     bool pace = false;
     std::vector<FaultRule> faults;

@@ -14,7 +14,10 @@ namespace {
 
 using Data = std::array<std::uint8_t, 8>;
 
-int address16(const Frame& f) { return dataOf(f, 0) << 8 | dataOf(f, 1); }
+int address16(const Frame& f)
+{
+    return dataOf(f, 0) << 8 | dataOf(f, 1);
+}
 
 Frame withData(const Frame& request, const Data& data)
 {
@@ -31,7 +34,8 @@ Data echo(const Frame& request)
 // 0..60..0: a slow triangle per channel, so meters visibly move.
 int triangle(unsigned tick, int channel)
 {
-    const unsigned v = (tick * static_cast<unsigned>(channel + 3) + 13u * static_cast<unsigned>(channel)) % 120u;
+    const unsigned v =
+        (tick * static_cast<unsigned>(channel + 3) + 13u * static_cast<unsigned>(channel)) % 120u;
     return static_cast<int>(v < 60 ? v : 120 - v);
 }
 
@@ -103,8 +107,14 @@ std::optional<Frame> Processor::handle(const Frame& request)
         d[0] = FrameLetter;
         break;
     case CmdIdentify:
-        d = {static_cast<std::uint8_t>(identity.fwMajor / 10), static_cast<std::uint8_t>(identity.fwMajor % 10),
-             identity.fwMinor, identity.dsp[0], identity.dsp[1], identity.dsp[2], FrameLetter, identity.modelIndex};
+        d = {static_cast<std::uint8_t>(identity.fwMajor / 10),
+             static_cast<std::uint8_t>(identity.fwMajor % 10),
+             identity.fwMinor,
+             identity.dsp[0],
+             identity.dsp[1],
+             identity.dsp[2],
+             FrameLetter,
+             identity.modelIndex};
         break;
     case CmdReadNet:
         d = {identity.ip[0], identity.ip[1], identity.ip[2], identity.ip[3], identity.rs485Id, 0, 0, 0};
@@ -120,7 +130,14 @@ std::optional<Frame> Processor::handle(const Frame& request)
         break;
     }
     case CmdReadMac:
-        d = {identity.mac[0], identity.mac[1], identity.mac[2], identity.mac[3], identity.mac[4], identity.mac[5], 0, 0};
+        d = {identity.mac[0],
+             identity.mac[1],
+             identity.mac[2],
+             identity.mac[3],
+             identity.mac[4],
+             identity.mac[5],
+             0,
+             0};
         break;
     case CmdReadDevName:
         for (int k = 0; k < 8; ++k)
@@ -223,7 +240,8 @@ std::array<std::uint8_t, 8> Processor::statusMasks()
     const unsigned t = meterTicks++;
     const auto bit = [](unsigned n) { return static_cast<std::uint8_t>(1u << (n % 8)); };
     const std::uint8_t inputOn = static_cast<std::uint8_t>(0xFF & ~bit(t / 20));
-    const std::uint8_t signal = static_cast<std::uint8_t>((0x0Fu << (t / 4 % 8)) | (0x0Fu >> (8 - t / 4 % 8)));
+    const std::uint8_t signal =
+        static_cast<std::uint8_t>((0x0Fu << (t / 4 % 8)) | (0x0Fu >> (8 - t / 4 % 8)));
     return {0, inputOn, bit(t / 5), signal, static_cast<std::uint8_t>(bit(t / 3) & signal), 0, 0, 0};
 }
 

@@ -22,19 +22,22 @@ constexpr int ExtMode = 22;
 constexpr int ExtPriority = 23;
 constexpr int Dhcp = 28;
 constexpr int PanelLock = 29;
-constexpr int NickName = 32;   // 16 characters
+constexpr int NickName = 32; // 16 characters
 constexpr int SetupMode = 49;
 constexpr int SwitchLink = 53;
 constexpr int SwitchMasks = 54; // ten presets
 constexpr int Program = 64;     // the working program, Mem(i) at 64 + i
 constexpr int ProgramSize = 912;
-constexpr int NomTable = 984;   // eight bytes
-constexpr int SlotBase = 1024;  // program slot p at 1024 + 912p, p = 0..9
+constexpr int NomTable = 984;  // eight bytes
+constexpr int SlotBase = 1024; // program slot p at 1024 + 912p, p = 0..9
 constexpr int SlotCount = 10;
 constexpr int NameOffset = 432; // within a program: 16 characters
 constexpr int MarkerOffset = 463;
 constexpr std::uint8_t StoredMarker = 85;
-constexpr int slot(int p) { return SlotBase + ProgramSize * p; }
+constexpr int slot(int p)
+{
+    return SlotBase + ProgramSize * p;
+}
 } // namespace addr
 
 struct Identity {
@@ -46,7 +49,8 @@ struct Identity {
     std::array<std::uint8_t, 6> mac{0x02, 0x56, 0x4D, 0x00, 0x00, 0x01};
     std::array<std::uint8_t, 4> ip{127, 0, 0, 2};
     std::uint8_t rs485Id = 1;
-    std::uint8_t deviceName[16] = {'V', 'e', 'l', 'm', 'o', 'r', 'a', ' ', '8', 'x', '8', ' ', 'D', 'S', 'P', ' '};
+    std::uint8_t deviceName[16] = {'V', 'e', 'l', 'm', 'o', 'r', 'a', ' ',
+                                   '8', 'x', '8', ' ', 'D', 'S', 'P', ' '};
 };
 
 // What the external inputs are doing now (answered by the run-state query).

@@ -1,13 +1,16 @@
 // Parameter commands: where each data byte lands in the processor's memory.
 // The working program's byte Mem(i) is at address 64 + i, so a frame writes
 // exactly the bytes the editor keeps in its image.
-#include "link/Commands.h"
 #include "Processor.h"
+#include "link/Commands.h"
 
 namespace sim {
 namespace {
 
-constexpr int mem(int i) { return addr::Program + i; }
+constexpr int mem(int i)
+{
+    return addr::Program + i;
+}
 
 // Commands that copy data bytes to fixed addresses: {command, data index, address}.
 struct Placement {
@@ -20,15 +23,30 @@ using namespace devlink;
 // The ducker levels frame's Data7 is always 0 and is deliberately not stored:
 // nothing writes the wake-up threshold byte.
 constexpr Placement SystemPlacements[] = {
-    {CmdFbkDeviation, 7, mem(431)},  {CmdPhantom, 7, mem(430)},       {CmdPanelLock, 7, addr::PanelLock},
-    {CmdAmActive, 7, mem(889)},      {CmdAmMode, 7, mem(890)},        {CmdAmNomTimes, 6, mem(891)},
-    {CmdAmNomTimes, 7, mem(892)},    {CmdAmGainShare, 5, mem(895)},   {CmdAmGainShare, 6, mem(893)},
-    {CmdAmGainShare, 7, mem(894)},   {CmdDuckPriority, 7, mem(898)},  {CmdDuckHold, 7, mem(899)},
-    {CmdDuckTimes, 6, mem(900)},     {CmdDuckTimes, 7, mem(901)},     {CmdDuckLevels, 5, mem(904)},
-    {CmdDuckLevels, 6, mem(902)},    {CmdSwitchPreset, 7, addr::SwitchPreset},
-    {CmdSwitchLink, 7, addr::SwitchLink}, {CmdExtPriority, 7, addr::ExtPriority},
-    {CmdExtMode, 7, addr::ExtMode},  {CmdExtSignalMask, 7, addr::ExtSignalMask},
-    {CmdMicLineMask, 7, mem(425)},   {CmdFbkOnMask, 7, mem(426)},     {CmdFbkEqMask, 7, mem(468)},
+    {CmdFbkDeviation, 7, mem(431)},
+    {CmdPhantom, 7, mem(430)},
+    {CmdPanelLock, 7, addr::PanelLock},
+    {CmdAmActive, 7, mem(889)},
+    {CmdAmMode, 7, mem(890)},
+    {CmdAmNomTimes, 6, mem(891)},
+    {CmdAmNomTimes, 7, mem(892)},
+    {CmdAmGainShare, 5, mem(895)},
+    {CmdAmGainShare, 6, mem(893)},
+    {CmdAmGainShare, 7, mem(894)},
+    {CmdDuckPriority, 7, mem(898)},
+    {CmdDuckHold, 7, mem(899)},
+    {CmdDuckTimes, 6, mem(900)},
+    {CmdDuckTimes, 7, mem(901)},
+    {CmdDuckLevels, 5, mem(904)},
+    {CmdDuckLevels, 6, mem(902)},
+    {CmdSwitchPreset, 7, addr::SwitchPreset},
+    {CmdSwitchLink, 7, addr::SwitchLink},
+    {CmdExtPriority, 7, addr::ExtPriority},
+    {CmdExtMode, 7, addr::ExtMode},
+    {CmdExtSignalMask, 7, addr::ExtSignalMask},
+    {CmdMicLineMask, 7, mem(425)},
+    {CmdFbkOnMask, 7, mem(426)},
+    {CmdFbkEqMask, 7, mem(468)},
     {CmdBalancedMask, 7, mem(471)},
 };
 

@@ -1,7 +1,9 @@
-// The demo project: one device record per simulated processor.
+// The demo project: init.cfg set to TCP/IP and one device record per
+// simulated processor in start.ini.
 #include "ProjectWriter.h"
 
 #include "TcpServer.h"
+#include "app/DataFiles.h"
 #include "link/DeviceRecord.h"
 
 #include <QDir>
@@ -9,6 +11,17 @@
 #include <stdexcept>
 
 namespace sim {
+namespace {
+
+void writeFile(const std::string& folder, const QString& name, const QByteArray& bytes)
+{
+    QSaveFile file(QDir(QString::fromStdString(folder)).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("cannot write " + file.fileName().toStdString() + ": " +
+                                 file.errorString().toStdString());
+}
+
+} // namespace
 
 void writeProject(const std::string& folder, const std::vector<TcpServer*>& servers)
 {
@@ -22,12 +35,13 @@ void writeProject(const std::string& folder, const std::vector<TcpServer*>& serv
         e.Used = true;
         e.WinLeft = static_cast<float>(k * 4200); // twips: panels side by side
         e.WinTop = 0;
-        e.Name = QString::fromLatin1(servers[k]->station().with([](Processor& p) { return p.nickName(); })).trimmed();
+        const std::string nick = servers[k]->station().with([](Processor& p) { return p.nickName(); });
+        e.Name = QString::fromLatin1(nick.data(), static_cast<qsizetype>(nick.size())).trimmed();
     }
-    QSaveFile file(QDir(QString::fromStdString(folder)).filePath("start.ini"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(devlink::EncodeDeviceTable(table)) < 0 || !file.commit())
-        throw std::runtime_error("cannot write " + file.fileName().toStdString() + ": " +
-                                 file.errorString().toStdString());
+    model::InitConfig config;
+    config.ConnType = model::ConnTcp;
+    writeFile(folder, app::InitCfgName, app::EncodeInitCfg(config));
+    writeFile(folder, app::StartIniName, devlink::EncodeDeviceTable(table));
 }
 
 } // namespace sim

@@ -1,5 +1,6 @@
-// Test equipment for the demo: writes a data folder's start.ini so that the
-// editor starts with a project listing the given simulated TCP/IP processors.
+// Test equipment for the demo: writes a data folder's init.cfg and start.ini
+// so that the editor starts on TCP/IP with a project listing the given
+// simulated processors.
 #pragma once
 
 #include <string>
@@ -9,9 +10,9 @@ namespace sim {
 
 class TcpServer;
 
-// Writes folder/start.ini listing each server's processor as a TCP/IP device
-// (its address, its nick name, panels side by side). Throws std::runtime_error
-// when the file cannot be written.
+// Writes folder/init.cfg (connection type TCP/IP) and folder/start.ini listing
+// each server's processor as a TCP/IP device (its address, its nick name,
+// panels side by side). Throws std::runtime_error when a file cannot be written.
 void writeProject(const std::string& folder, const std::vector<TcpServer*>& servers);
 
 } // namespace sim

@@ -37,9 +37,10 @@ std::chrono::microseconds wireTime(std::size_t bytes)
     return std::chrono::microseconds(bytes * 10 * 1000000 / 57600);
 }
 
-PtyBus::PtyBus(std::vector<BusMember> members, const std::string& linkPath, bool pace, std::shared_ptr<FrameLog> log)
-    : members_(std::move(members)), log_(log ? std::move(log) : std::make_shared<FrameLog>()), linkPath_(linkPath),
-      pace_(pace)
+PtyBus::PtyBus(std::vector<BusMember> members, const std::string& linkPath, bool pace,
+               std::shared_ptr<FrameLog> log)
+    : members_(std::move(members)), log_(log ? std::move(log) : std::make_shared<FrameLog>()),
+      linkPath_(linkPath), pace_(pace)
 {
     for (auto& m : members_)
         if (m.address != 0)
@@ -85,7 +86,8 @@ std::unique_ptr<PtyBus> PtyBus::usb(std::shared_ptr<Station> station, const std:
     return std::make_unique<PtyBus>(std::vector<BusMember>{{0, std::move(station)}}, linkPath, pace);
 }
 
-std::unique_ptr<PtyBus> PtyBus::rs485(const std::vector<std::uint8_t>& ids, const std::string& linkPath, bool pace)
+std::unique_ptr<PtyBus> PtyBus::rs485(const std::vector<std::uint8_t>& ids, const std::string& linkPath,
+                                      bool pace)
 {
     std::vector<BusMember> members;
     for (const auto id : ids) {
@@ -177,7 +179,8 @@ void PtyBus::send(const std::vector<std::uint8_t>& bytes)
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t k = 0; k < bytes.size(); ++k) {
         const auto due = start + wireTime(k + 1);
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(due - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::microseconds>(due - std::chrono::steady_clock::now());
         if (left.count() > 0 && !thread_.sleep(left))
             return;
         write(&bytes[k], 1);

@@ -21,13 +21,15 @@ std::array<std::uint8_t, 4> loopbackOctets(const std::string& address)
     std::array<std::uint8_t, 4> octets;
     std::memcpy(octets.data(), &a.s_addr, 4);
     if (octets[0] != 127)
-        throw std::invalid_argument("refusing " + address + ": the simulator only listens on loopback addresses (127.0.0.0/8)");
+        throw std::invalid_argument("refusing " + address +
+                                    ": the simulator only listens on loopback addresses (127.0.0.0/8)");
     return octets;
 }
 
 TcpServer::TcpServer(std::shared_ptr<Station> station, const std::string& address, std::uint16_t port,
                      std::shared_ptr<FrameLog> log)
-    : station_(std::move(station)), log_(log ? std::move(log) : std::make_shared<FrameLog>()), address_(address)
+    : station_(std::move(station)), log_(log ? std::move(log) : std::make_shared<FrameLog>()),
+      address_(address)
 {
     const auto octets = loopbackOctets(address);
     listenFd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -133,8 +135,8 @@ std::vector<std::unique_ptr<TcpServer>> startTcpProcessors(int count, int firstH
                 const std::string address = "127.0.0." + std::to_string(firstHost + k);
                 Identity id;
                 id.ip = loopbackOctets(address);
-                servers.push_back(std::make_unique<TcpServer>(std::make_shared<Station>(Processor(id)), address,
-                                                              shared, log));
+                servers.push_back(std::make_unique<TcpServer>(std::make_shared<Station>(Processor(id)),
+                                                              address, shared, log));
                 shared = servers.front()->port();
             }
             return servers;

@@ -58,7 +58,8 @@ private:
 // Processors on 127.0.0.<firstHost>, <firstHost + 1>, ... that all listen on
 // the same port (port 0: one ephemeral port chosen for all). Each gets a
 // factory-fresh processor whose reported IP is its listening address.
-std::vector<std::unique_ptr<TcpServer>> startTcpProcessors(int count, int firstHost = 2, std::uint16_t port = 0,
+std::vector<std::unique_ptr<TcpServer>> startTcpProcessors(int count, int firstHost = 2,
+                                                           std::uint16_t port = 0,
                                                            std::shared_ptr<FrameLog> log = nullptr);
 
 } // namespace sim

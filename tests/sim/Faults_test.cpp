@@ -38,14 +38,17 @@ TEST(FaultRule, ParsesTheCommandLineForms)
         EXPECT_EQ(r->command ? int(*r->command) : -1, c.command) << c.text;
         EXPECT_EQ(r->delayMs, c.delay) << c.text;
     }
-    for (const char* bad : {"", "quiet", "silent@0", "silent@-1", "silent:256", "delay", "delay=-5", "delay=x",
-                            "garble", "garble=long", "silent=3", "drop@", "silent:"})
+    for (const char* bad : {"", "quiet", "silent@0", "silent@-1", "silent:256", "delay", "delay=-5",
+                            "delay=x", "garble", "garble=long", "silent=3", "drop@", "silent:"})
         EXPECT_FALSE(FaultRule::parse(bad)) << bad;
 }
 
 namespace {
 
-Frame probe() { return makeFrame(0, CmdProbe, {0, 1}); }
+Frame probe()
+{
+    return makeFrame(0, CmdProbe, {0, 1});
+}
 
 class TcpFaults : public ::testing::Test {
 protected:

@@ -3,8 +3,8 @@
 #include "link/Commands.h"
 #include "model/DefaultProgram.h"
 
-#include <gtest/gtest.h>
 #include <cctype>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace sim;
@@ -12,7 +12,10 @@ using namespace devlink;
 
 namespace {
 
-Frame frame(std::uint8_t cmd, std::array<std::uint8_t, 8> d = {}) { return makeFrame(0, cmd, d); }
+Frame frame(std::uint8_t cmd, std::array<std::uint8_t, 8> d = {})
+{
+    return makeFrame(0, cmd, d);
+}
 
 std::array<std::uint8_t, 8> replyData(Processor& p, std::uint8_t cmd, std::array<std::uint8_t, 8> d = {})
 {
@@ -24,7 +27,10 @@ std::array<std::uint8_t, 8> replyData(Processor& p, std::uint8_t cmd, std::array
     return out;
 }
 
-std::uint8_t mem(const Processor& p, int i) { return p.at(addr::Program + i); }
+std::uint8_t mem(const Processor& p, int i)
+{
+    return p.at(addr::Program + i);
+}
 
 } // namespace
 
@@ -59,8 +65,8 @@ TEST(Processor, AnswersIdentityQueriesInTheBytesTheEditorReads)
     EXPECT_EQ(replyData(p, CmdIdentify), (std::array<std::uint8_t, 8>{1, 2, 5, 3, 1, 4, 0x46, 2}));
     EXPECT_EQ(replyData(p, CmdProbe)[0], 0x46);
     EXPECT_EQ(replyData(p, CmdReadNet), (std::array<std::uint8_t, 8>{127, 0, 0, 9, 17, 0, 0, 0}));
-    EXPECT_EQ(replyData(p, CmdReadMac), (std::array<std::uint8_t, 8>{id.mac[0], id.mac[1], id.mac[2], id.mac[3],
-                                                                     id.mac[4], id.mac[5], 0, 0}));
+    EXPECT_EQ(replyData(p, CmdReadMac), (std::array<std::uint8_t, 8>{id.mac[0], id.mac[1], id.mac[2],
+                                                                     id.mac[3], id.mac[4], id.mac[5], 0, 0}));
     const auto first = replyData(p, CmdReadUid, {0});
     const auto second = replyData(p, CmdReadUid, {1});
     for (int k = 0; k < 6; ++k) {
@@ -102,7 +108,10 @@ struct ParamCase {
     std::vector<std::pair<int, std::uint8_t>> mem;
 };
 
-void PrintTo(const ParamCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ParamCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 std::string caseName(const ::testing::TestParamInfo<ParamCase>& info)
 {
@@ -132,25 +141,48 @@ TEST_P(ParameterCommand, WritesTheEditorsImageBytes)
 INSTANTIATE_TEST_SUITE_P(
     Table, ParameterCommand,
     ::testing::Values(
-        ParamCase{"level input 3", CmdChannelLevel, {3, 0, 0, 0x11, 0x22, 0x33, 0x44, 0x05},
+        ParamCase{"level input 3",
+                  CmdChannelLevel,
+                  {3, 0, 0, 0x11, 0x22, 0x33, 0x44, 0x05},
                   {{475, 0x11}, {448, 0x22}, {427, 0x33}, {424, 0x44}, {3, 0x05}}},
-        ParamCase{"level output 2", CmdChannelLevel, {10, 0, 0, 0x11, 0x22, 0x33, 0x44, 0x05},
+        ParamCase{"level output 2",
+                  CmdChannelLevel,
+                  {10, 0, 0, 0x11, 0x22, 0x33, 0x44, 0x05},
                   {{457, 0x11}, {449, 0x22}, {428, 0x33}, {429, 0x44}, {59 + 104, 0x05}}},
         ParamCase{"gain output 7", CmdGain, {15, 0, 0, 0x66, 0, 0, 0, 0x02}, {{462, 0x66}, {59 + 364, 0x02}}},
         ParamCase{"master output", CmdMaster, {8, 0, 0, 0, 0, 0, 3, 200}, {{466, 3}, {467, 200}}},
         ParamCase{"master input", CmdMaster, {0, 0, 0, 0, 0, 0, 0, 50}, {{464, 0}, {465, 50}}},
-        ParamCase{"eq output 1 band 4", CmdEqBand, {9, 4, 0x10, 1, 0x13, 0x88, 40, 30},
-                  {{19 + 52 + 20, 1}, {20 + 52 + 20, 0x13}, {21 + 52 + 20, 0x88}, {22 + 52 + 20, 40},
-                   {23 + 52 + 20, 30}, {58 + 52, 0x10}}},
-        ParamCase{"eq input 2 band 1, Line set", CmdEqBand, {2, 1, 2, 2, 0, 100, 10, 0},
-                  {{480 + 64 + 5, 2}, {481 + 64 + 5, 0}, {482 + 64 + 5, 100}, {483 + 64 + 5, 10},
-                   {484 + 64 + 5, 0}, {495 + 64, 2}}},
-        ParamCase{"crossover low-pass output 2", CmdCrossover, {10, 1, 0, 0, 0, 0x27, 0x10, 6},
+        ParamCase{"eq output 1 band 4",
+                  CmdEqBand,
+                  {9, 4, 0x10, 1, 0x13, 0x88, 40, 30},
+                  {{19 + 52 + 20, 1},
+                   {20 + 52 + 20, 0x13},
+                   {21 + 52 + 20, 0x88},
+                   {22 + 52 + 20, 40},
+                   {23 + 52 + 20, 30},
+                   {58 + 52, 0x10}}},
+        ParamCase{"eq input 2 band 1, Line set",
+                  CmdEqBand,
+                  {2, 1, 2, 2, 0, 100, 10, 0},
+                  {{480 + 64 + 5, 2},
+                   {481 + 64 + 5, 0},
+                   {482 + 64 + 5, 100},
+                   {483 + 64 + 5, 10},
+                   {484 + 64 + 5, 0},
+                   {495 + 64, 2}}},
+        ParamCase{"crossover low-pass output 2",
+                  CmdCrossover,
+                  {10, 1, 0, 0, 0, 0x27, 0x10, 6},
                   {{47 + 104, 0x27}, {48 + 104, 0x10}, {49 + 104, 6}}},
-        ParamCase{"delay output 0", CmdOutDelay, {8, 0, 0, 0, 1, 0, 20, 7}, {{450, 1}, {16, 0}, {17, 20}, {18, 7}}},
-        ParamCase{"compressor output 3", CmdOutCompressor, {11, 1, 8, 100, 3, 50, 12, 9},
+        ParamCase{
+            "delay output 0", CmdOutDelay, {8, 0, 0, 0, 1, 0, 20, 7}, {{450, 1}, {16, 0}, {17, 20}, {18, 7}}},
+        ParamCase{"compressor output 3",
+                  CmdOutCompressor,
+                  {11, 1, 8, 100, 3, 50, 12, 9},
                   {{451, 8}, {50 + 156, 100}, {51 + 156, 3}, {52 + 156, 50}, {53 + 156, 12}, {54 + 156, 9}}},
-        ParamCase{"limiter output 4", CmdOutLimiter, {12, 0, 0, 0, 16, 7, 20, 200},
+        ParamCase{"limiter output 4",
+                  CmdOutLimiter,
+                  {12, 0, 0, 0, 16, 7, 20, 200},
                   {{452, 16}, {55 + 208, 7}, {56 + 208, 20}, {57 + 208, 200}}},
         ParamCase{"crosspoint in 5 out 6", CmdMixPoint, {14, 0, 0, 0, 0, 0, 5, 12}, {{8 + 312 + 5, 12}}},
         ParamCase{"mic/line", CmdMicLineMask, {1, 0, 0, 0, 0, 0, 0, 0x7F}, {{425, 0x7F}}},
@@ -158,14 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParamCase{"fbk/eq", CmdFbkEqMask, {1, 0, 0, 0, 0, 0, 0, 0xF0}, {{468, 0xF0}}},
         ParamCase{"balanced", CmdBalancedMask, {1, 0, 0, 0, 0, 0, 0, 0x0F}, {{471, 0x0F}}},
         ParamCase{"input filter 6", CmdInputFilter, {6, 0, 0, 0, 0, 0, 0, 0x45}, {{743 + 48, 0x45}}},
-        ParamCase{"noise gate input 7", CmdNoiseGate, {7, 0, 0, 0, 0x80, 30, 4, 9},
+        ParamCase{"noise gate input 7",
+                  CmdNoiseGate,
+                  {7, 0, 0, 0, 0x80, 30, 4, 9},
                   {{888, 0x80}, {864 + 21, 30}, {865 + 21, 4}, {866 + 21, 9}}},
         ParamCase{"feedback deviation", CmdFbkDeviation, {0, 0, 0, 0, 0, 0, 0, 9}, {{431, 9}}},
         ParamCase{"phantom", CmdPhantom, {0, 0, 0, 0, 0, 0, 0, 1}, {{430, 1}}},
         ParamCase{"automixer", CmdAmActive, {0, 0, 0, 0, 0, 0, 0, 1}, {{889, 1}}},
         ParamCase{"automixer mode", CmdAmMode, {0, 0, 0, 0, 0, 0, 0, 1}, {{890, 1}}},
         ParamCase{"N.O.M times", CmdAmNomTimes, {0, 0, 0, 0, 0, 0, 20, 3}, {{891, 20}, {892, 3}}},
-        ParamCase{"gain sharing", CmdAmGainShare, {0, 0, 0, 0, 0, 24, 11, 4}, {{895, 24}, {893, 11}, {894, 4}}},
+        ParamCase{
+            "gain sharing", CmdAmGainShare, {0, 0, 0, 0, 0, 24, 11, 4}, {{895, 24}, {893, 11}, {894, 4}}},
         ParamCase{"ducker priority", CmdDuckPriority, {0, 0, 0, 0, 0, 0, 0, 0x81}, {{898, 0x81}}},
         ParamCase{"ducker hold", CmdDuckHold, {0, 0, 0, 0, 0, 0, 0, 7}, {{899, 7}}},
         ParamCase{"ducker times", CmdDuckTimes, {0, 0, 0, 0, 0, 0, 30, 5}, {{900, 30}, {901, 5}}},
@@ -190,10 +225,11 @@ TEST(Processor, ChannelIndexesOutOfRangeChangeNothing)
 {
     Processor p;
     const auto before = p.workingProgram();
-    for (const auto& f : {frame(CmdChannelLevel, {16, 0, 0, 1, 2, 3, 4, 5}), frame(CmdEqBand, {8, 5, 1, 1, 1, 1, 1, 1}),
-                          frame(CmdEqBand, {1, 3, 1, 1, 1, 1, 1, 1}), frame(CmdMixPoint, {15, 0, 0, 0, 0, 0, 8, 1}),
-                          frame(CmdOutDelay, {3, 0, 0, 0, 1, 1, 1, 1}), frame(CmdNoiseGate, {8, 0, 0, 0, 1, 1, 1, 1}),
-                          frame(CmdCrossover, {9, 2, 0, 0, 0, 1, 1, 1})})
+    for (const auto& f :
+         {frame(CmdChannelLevel, {16, 0, 0, 1, 2, 3, 4, 5}), frame(CmdEqBand, {8, 5, 1, 1, 1, 1, 1, 1}),
+          frame(CmdEqBand, {1, 3, 1, 1, 1, 1, 1, 1}), frame(CmdMixPoint, {15, 0, 0, 0, 0, 0, 8, 1}),
+          frame(CmdOutDelay, {3, 0, 0, 0, 1, 1, 1, 1}), frame(CmdNoiseGate, {8, 0, 0, 0, 1, 1, 1, 1}),
+          frame(CmdCrossover, {9, 2, 0, 0, 0, 1, 1, 1})})
         EXPECT_TRUE(p.handle(f)) << hexText(f);
     EXPECT_EQ(p.workingProgram(), before);
 }
@@ -242,8 +278,8 @@ TEST(Processor, StoreThenRecallMovesTheProgram)
     const auto stored = p.workingProgram();
     for (int i = 0; i < addr::ProgramSize; i += 4) {
         const int a = addr::slot(2) + i;
-        p.handle(frame(CmdWriteMem4, {std::uint8_t(a >> 8), std::uint8_t(a), stored[i], stored[i + 1], stored[i + 2],
-                                      stored[i + 3]}));
+        p.handle(frame(CmdWriteMem4, {std::uint8_t(a >> 8), std::uint8_t(a), stored[i], stored[i + 1],
+                                      stored[i + 2], stored[i + 3]}));
     }
     p.handle(frame(CmdGain, {0, 0, 0, 0xF6, 0, 0, 0, 0x04})); // working program changes again
     EXPECT_NE(p.workingProgram(), stored);
@@ -257,7 +293,8 @@ TEST(Processor, StoreThenRecallMovesTheProgram)
     p.handle(frame(CmdRecallProgram, {8}));
     EXPECT_EQ(p.at(addr::ProgramNo), 2); // extra programs leave the program number alone
     const auto name = p.slotProgram(8);
-    EXPECT_EQ(std::string(name.begin() + addr::NameOffset, name.begin() + addr::NameOffset + 16), "Extra three     ");
+    EXPECT_EQ(std::string(name.begin() + addr::NameOffset, name.begin() + addr::NameOffset + 16),
+              "Extra three     ");
     p.handle(frame(CmdRecallProgram, {10})); // no such slot
     EXPECT_EQ(p.workingProgram()[addr::NameOffset], 'E');
 }

@@ -3,8 +3,9 @@
 #include "LinkClient.h"
 #include "Options.h"
 #include "Simulator.h"
-#include "link/DeviceRecord.h"
 #include "link/Commands.h"
+#include "app/DataFiles.h"
+#include "link/DeviceRecord.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,8 +40,9 @@ bool startSim(QProcess& p, const QStringList& args)
 
 TEST(Options, ParsesACommandLine)
 {
-    const auto r = parseOptions({"--tcp", "127.0.0.2:1001", "--tcp", "127.0.0.3:0", "--stored", "0:Live,7:Extra B",
-                                 "--nick", "Stage", "--pace", "--fault", "silent@4", "--log", "f.log"});
+    const auto r =
+        parseOptions({"--tcp", "127.0.0.2:1001", "--tcp", "127.0.0.3:0", "--stored", "0:Live,7:Extra B",
+                      "--nick", "Stage", "--pace", "--fault", "silent@4", "--log", "f.log"});
     ASSERT_EQ(r.error, "");
     ASSERT_EQ(r.options.tcp.size(), 2u);
     EXPECT_EQ(r.options.tcp[1], (std::pair<std::string, std::uint16_t>{"127.0.0.3", 0}));
@@ -83,7 +85,8 @@ TEST(Program, ListensPrintsReadyAndEndsCleanlyOnSigterm)
     QTemporaryDir dir;
     const QString log = dir.filePath("frames.log");
     QProcess p;
-    ASSERT_TRUE(startSim(p, {"--tcp", "127.0.0.4:0", "--stored", "2:Choir", "--nick", "Gallery", "--log", log}))
+    ASSERT_TRUE(
+        startSim(p, {"--tcp", "127.0.0.4:0", "--stored", "2:Choir", "--nick", "Gallery", "--log", log}))
         << p.readAllStandardError().toStdString();
     // The port was ephemeral: the program names it on its error channel.
     QString banner;
@@ -101,7 +104,8 @@ TEST(Program, ListensPrintsReadyAndEndsCleanlyOnSigterm)
     ASSERT_TRUE(nick);
     EXPECT_EQ(std::string(nick->begin() + 4, nick->begin() + 11), "Gallery");
     const int marker = 1024 + 912 * 2 + 463;
-    const auto stored = client.exchange(makeFrame(0, CmdReadMem1, {std::uint8_t(marker >> 8), std::uint8_t(marker)}));
+    const auto stored =
+        client.exchange(makeFrame(0, CmdReadMem1, {std::uint8_t(marker >> 8), std::uint8_t(marker)}));
     ASSERT_TRUE(stored);
     EXPECT_EQ((*stored)[8], 85);
 
@@ -129,7 +133,8 @@ TEST(Program, RunsAnRs485BusOnAPseudoTerminal)
     QTemporaryDir dir;
     const QString link = dir.filePath("COM5");
     QProcess p;
-    ASSERT_TRUE(startSim(p, {"--pty", link, "--id", "2", "--id", "5"})) << p.readAllStandardError().toStdString();
+    ASSERT_TRUE(startSim(p, {"--pty", link, "--id", "2", "--id", "5"}))
+        << p.readAllStandardError().toStdString();
     auto line = LinkClient::serial(link.toStdString());
     EXPECT_TRUE(line.exchange(makeFrame(5, CmdProbe)));
     EXPECT_FALSE(line.exchange(makeFrame(3, CmdProbe), 100));
@@ -148,6 +153,9 @@ TEST(Program, WritesAProjectListingItsTcpProcessors)
     o.projectFolder = dir.path().toStdString();
     Simulator simulator(o);
 
+    QFile config(dir.filePath("init.cfg"));
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_EQ(app::DecodeInitCfg(config.readAll()).ConnType, model::ConnTcp);
     QFile file(dir.filePath("start.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto table = devlink::DecodeDeviceTable(file.readAll());

@@ -36,7 +36,10 @@ std::uint8_t readMem1(LinkClient& c, std::uint8_t address, int at)
     return ask(c, address, CmdReadMem1, {std::uint8_t(at >> 8), std::uint8_t(at)})[4];
 }
 
-std::string text(const Data& a, const Data& b) { return std::string(a.begin(), a.end()) + std::string(b.begin(), b.end()); }
+std::string text(const Data& a, const Data& b)
+{
+    return std::string(a.begin(), a.end()) + std::string(b.begin(), b.end());
+}
 
 // What the editor learns when it connects: the frames in the editor's order,
 // the reply bytes it reads.
@@ -189,5 +192,6 @@ TEST(TcpServer, WritesTheLogFile)
     std::ifstream in(path);
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
-    EXPECT_NE(line.find("rx F0 46 04 00 00 01 00 00 00 00 00 00 F7 tx F0 46 04 00 46 01"), std::string::npos) << line;
+    EXPECT_NE(line.find("rx F0 46 04 00 00 01 00 00 00 00 00 00 F7 tx F0 46 04 00 46 01"), std::string::npos)
+        << line;
 }
