@@ -116,6 +116,12 @@ int FrmScan::exec()
     return loaded_ ? QDialog::exec() : Rejected;
 }
 
+void FrmScan::reject()
+{
+    model::ScanFound.fill(false);
+    QDialog::reject();
+}
+
 void FrmScan::Form_Load()
 {
     TCP1 = std::make_unique<comm::TCPLib>();
@@ -268,7 +274,6 @@ bool FrmScan::load_frame_TEST(int16_t& Id, uint8_t& CMD, uint8_t& Data0, uint8_t
 void FrmScan::Command2_Click(int index)
 {
     if (index == 0) {
-        model::ScanFound.fill(false);
         reject();
         return;
     }

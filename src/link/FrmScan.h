@@ -31,6 +31,9 @@ public:
 
     // Shows the window modally; a window whose TCP object failed does not open.
     int exec() override;
+    // Closing the window in any other way than Add (its close button, Escape)
+    // is a Cancel: no slot stays marked from an earlier scan.
+    void reject() override;
 
     // 0..3 "From:" octets, 4..6 the first "To:" octets (mirrors of 0..2),
     // 7 the last "To:" octet.

@@ -253,6 +253,13 @@ TEST_F(ScanTest, CancelClearsTheMarks)
     window.Command2_Click(0);
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_FALSE(model::ScanFound[7]);
+
+    // Closed by its close button or Escape: the same.
+    model::ScanFound[3] = true;
+    FrmScan closed;
+    closed.show();
+    closed.close();
+    EXPECT_FALSE(model::ScanFound[3]);
 }
 
 } // namespace
