@@ -75,6 +75,7 @@ FrmDevice::FrmDevice(int slot) : slot_(slot)
     Label2 = commandLabel("Edit", body);
     Label10 = new ClickLabel(body);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label10->setToolTip("double click to edit a nick name");
     ProgressBar1 = new QProgressBar(body);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setMaximumHeight(10);

@@ -33,6 +33,7 @@ bool searchSerial(int slot)
     if (SerialLink().SerialIsOpen())
         SerialLink().SerialClose();
     const QString portName = "COM" + QString::number(model::InitCfg.ComPort);
+    model::PortName = portName;
     if (SerialLink().SerialOpen(portName, 57600) != 0) {
         ui::Pause(50);
         if (SerialLink().SerialOpen(portName, 57600) != 0) {

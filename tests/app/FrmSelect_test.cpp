@@ -26,6 +26,7 @@ TEST_F(FrmSelectTest, FirstOpeningOffersUsbOnCom1)
     EXPECT_FALSE(dialog.Command2->isEnabled());
     dialog.Option2[1]->click();
     EXPECT_TRUE(dialog.Frame1->isEnabled());
+    EXPECT_TRUE(dialog.Command2->isEnabled());
 }
 
 TEST_F(FrmSelectTest, OkStoresTheChoiceAndExitStoresNothing)

@@ -56,6 +56,8 @@ TEST_F(ToolbarTest, TimerEnablesButtonsByEditorDevicesAndConnectionType)
         int16_t type;
         bool load, save, remove, connectAll, connection;
         bool idIpVisible, searchVisible;
+        int16_t slot0State = 0;
+        bool idIpEnabled = false;
     };
     const Case cases[] = {
         {"empty table", -1, false, model::ConnUsb, true, false, false, false, true, true, false},
@@ -63,11 +65,16 @@ TEST_F(ToolbarTest, TimerEnablesButtonsByEditorDevicesAndConnectionType)
         {"an editor open", 0, true, model::ConnRs485, false, true, false, false, false, false, false},
         {"an editor open, empty table", 0, false, model::ConnTcp, false, true, false, false, false, false,
          true},
+        {"USB device not connected", -1, true, model::ConnUsb, true, true, true, true, false, true, false, 0,
+         false},
+        {"USB device connected", -1, true, model::ConnUsb, true, true, true, true, false, true, false, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         model::CtrlWindowCount = c.windows;
         model::DeviceTable[40].Used = c.device;
+        model::DeviceTable[0].Used = c.slot0State == 1;
+        model::DeviceTable[0].State = c.slot0State;
         model::CurConnType = c.type;
         main.Timer7_Timer();
         EXPECT_EQ(main.Command1[0]->isEnabled(), c.load);
@@ -77,6 +84,7 @@ TEST_F(ToolbarTest, TimerEnablesButtonsByEditorDevicesAndConnectionType)
         EXPECT_EQ(main.Command1[5]->isEnabled(), c.connection);
         EXPECT_EQ(main.Command1[7]->isVisible(), c.idIpVisible);
         EXPECT_EQ(main.Command1[8]->isVisible(), c.searchVisible);
+        EXPECT_EQ(main.Command1[7]->isEnabled(), c.idIpEnabled);
         EXPECT_TRUE(main.Command1[MDIFrmMain::ExitCmd]->isEnabled());
     }
 }

@@ -69,6 +69,7 @@ TEST_F(FrmDeviceTest, ConnectsOverTcpReadsTheProgramAndDisconnects)
     FrmDevice& panel = AddDevice(4, model::ConnTcp, 255, "127.0.0.2");
     EXPECT_EQ(panel.windowTitle(), " IP:127.0.0.2 - Offline");
     EXPECT_EQ(labelColour(panel.Label1), devlink::PanelBlack);
+    EXPECT_EQ(panel.Label10->toolTip(), "double click to edit a nick name");
 
     panel.Label1_Click();
     EXPECT_EQ(model::DeviceTable[4].State, 1);

@@ -10,7 +10,9 @@ namespace testing_support {
 
 void OnNextModal(std::function<void(QWidget* dialog)> act)
 {
-    auto* timer = new QTimer;
+    // Owned by the application, so that a timer whose deleteLater never got
+    // its turn (the test ended first) goes with it.
+    auto* timer = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, act] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
