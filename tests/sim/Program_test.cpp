@@ -133,11 +133,12 @@ TEST(Program, RunsAnRs485BusOnAPseudoTerminal)
     QTemporaryDir dir;
     const QString link = dir.filePath("COM5");
     QProcess p;
-    ASSERT_TRUE(startSim(p, {"--pty", link, "--id", "2", "--id", "5"}))
+    ASSERT_TRUE(startSim(p, {"--pty", link, "--id", "2", "--id", "5", "--pace", "--fault", "silent:0x39"}))
         << p.readAllStandardError().toStdString();
     auto line = LinkClient::serial(link.toStdString());
     EXPECT_TRUE(line.exchange(makeFrame(5, CmdProbe)));
     EXPECT_FALSE(line.exchange(makeFrame(3, CmdProbe), 100));
+    EXPECT_FALSE(line.exchange(makeFrame(2, CmdIdentify), 100)); // the fault given on the command line
     p.terminate();
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 0);
