@@ -1,6 +1,7 @@
 // The network settings dialog.
 #include "link/Frm_ID_IP.h"
 
+#include "link/AddDeviceDialog.h"
 #include "link/CommandData.h"
 #include "link/DeviceIdentity.h"
 #include "link/ModRxTx.h"
@@ -23,15 +24,6 @@ namespace devlink {
 
 namespace {
 
-QComboBox* NumberBox(int highest, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    for (int k = 0; k <= highest; ++k)
-        box->addItem(QString::number(k));
-    box->setMaxVisibleItems(16);
-    return box;
-}
-
 // The processor takes each item as a pair of frames; it answers both, and
 // needs a second after each item before the next.
 constexpr int PairPauseMs = 30;
@@ -42,11 +34,11 @@ constexpr int ItemPauseMs = 1000;
 Frm_ID_IP::Frm_ID_IP(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Configure ID-RS485 and IP Address"));
-    Combo5 = NumberBox(223, this);
-    Combo6 = NumberBox(255, this);
-    Combo7 = NumberBox(255, this);
-    Combo4 = NumberBox(255, this);
-    Combo1 = NumberBox(64, this);
+    Combo5 = NumberCombo(223, true, this);
+    Combo6 = NumberCombo(255, false, this);
+    Combo7 = NumberCombo(255, false, this);
+    Combo4 = NumberCombo(255, true, this);
+    Combo1 = NumberCombo(64, true, this);
     Check1 = new QCheckBox(QStringLiteral("dhcp"), this);
     Label2 = new QLabel(this);
     Label5 = new QLabel(this);
@@ -84,8 +76,6 @@ Frm_ID_IP::Frm_ID_IP(QWidget* parent) : QDialog(parent)
     layout->addWidget(idFrame);
     layout->addLayout(ui::ButtonRow({Command1, Command2}));
 
-    for (QComboBox* box : {Combo1, Combo4, Combo5})
-        connect(box, &QComboBox::activated, this, [this, box] { SkipIndexZero(box); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -97,26 +87,19 @@ void Frm_ID_IP::Form_Load()
     const int slot = model::PanelDev;
     const auto& ip = NetIP[slot];
     // A first octet above 223 has no entry in its box; the box then shows its
-    // highest entry rather than nothing.
-    Combo5->setCurrentIndex(std::clamp<int>(ip[0], 0, Combo5->count() - 1));
-    Combo6->setCurrentIndex(std::clamp<int>(ip[1], 0, 255));
-    Combo7->setCurrentIndex(std::clamp<int>(ip[2], 0, 255));
-    Combo4->setCurrentIndex(std::clamp<int>(ip[3], 0, 255));
-    Combo1->setCurrentIndex(std::clamp<int>(NetID[slot], 0, Combo1->count() - 1));
-    for (QComboBox* box : {Combo1, Combo4, Combo5})
-        SkipIndexZero(box);
+    // highest entry rather than nothing. Index 0 of the ID box and of the first
+    // and last octet boxes becomes 1, also here.
+    SelectNumber(Combo5, ip[0]);
+    SelectNumber(Combo6, ip[1]);
+    SelectNumber(Combo7, ip[2]);
+    SelectNumber(Combo4, ip[3]);
+    SelectNumber(Combo1, NetID[slot]);
 
     Label2->setText(QStringLiteral("MAC = ") + DevMAC[slot]);
     Label5->setText(QStringLiteral("Current IP = %1.%2.%3.%4").arg(ip[0]).arg(ip[1]).arg(ip[2]).arg(ip[3]));
     Label4->setText(QStringLiteral("Current ID = ") + QString::number(NetID[slot]));
     Check1->setChecked(NetDHCP[slot] != 0);
     Check1_Click();
-}
-
-void Frm_ID_IP::SkipIndexZero(QComboBox* box)
-{
-    if (box->currentIndex() == 0)
-        box->setCurrentIndex(1);
 }
 
 void Frm_ID_IP::Check1_Click()

@@ -39,9 +39,6 @@ public:
     void Command2_Click();
 
 private:
-    // Index 0 of the ID box and of the first and last octet boxes is not a
-    // valid choice: selecting it selects 1.
-    void SkipIndexZero(QComboBox* box);
     // Both frames of one item with their pauses; false at the first failure.
     bool SendNetItem(int slot, const Request& first, const Request& second);
 };

@@ -72,7 +72,6 @@ TEST_F(IdIpTest, IndexZeroOfTheIdAndTheOuterOctetsBecomesOne)
     // Chosen by the user: the same rule.
     dialog.Combo4->setCurrentIndex(7);
     dialog.Combo4->setCurrentIndex(0);
-    emit dialog.Combo4->activated(0);
     EXPECT_EQ(dialog.Combo4->currentIndex(), 1);
 }
 
