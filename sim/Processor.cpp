@@ -31,11 +31,12 @@ Data echo(const Frame& request)
     return d;
 }
 
-// 0..60..0: a slow triangle per channel, so meters visibly move.
+// 0..60..0: a slow triangle per channel, so meters visibly move; at the
+// editor's 100 ms poll a level moves by a few dB a poll.
 int triangle(unsigned tick, int channel)
 {
     const unsigned v =
-        (tick * static_cast<unsigned>(channel + 3) + 13u * static_cast<unsigned>(channel)) % 120u;
+        (tick * static_cast<unsigned>(channel + 3) / 3 + 13u * static_cast<unsigned>(channel)) % 120u;
     return static_cast<int>(v < 60 ? v : 120 - v);
 }
 
