@@ -67,7 +67,8 @@ TEST_F(ToolbarTest, TimerEnablesButtonsByEditorDevicesAndConnectionType)
          true},
         {"USB device not connected", -1, true, model::ConnUsb, true, true, true, true, false, true, false, 0,
          false},
-        {"USB device connected", -1, true, model::ConnUsb, true, true, true, true, false, true, false, 1, true},
+        {"USB device connected", -1, true, model::ConnUsb, true, true, true, true, false, true, false, 1,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +162,20 @@ TEST_F(ToolbarTest, AddDeviceOnRs485RefusesAKnownIdAndArrangesThePanels)
     // Arranged in a column: slot 0 back at the top, slot 1 one row below.
     EXPECT_EQ(Panel(0)->pos(), QPoint(0, 0));
     EXPECT_EQ(Panel(1)->pos(), QPoint(0, ui::TwipsToPx(ui::PxToTwips(Panel(0)->height()) + 40)));
+
+    // A full table: the message, the dialog closes, nothing is added.
+    for (int slot = 2; slot < model::SlotCount; ++slot)
+        model::DeviceTable[slot] = SerialEntry(model::ConnRs485, 1);
+    messages->expect("Max devices inserted", "Add Device");
+    OnNextModal([](QWidget* dialog) {
+        auto* id = static_cast<devlink::FrmSetID*>(dialog);
+        id->Combo4->setCurrentIndex(60);
+        id->Command1_Click(0);
+        EXPECT_FALSE(id->isVisible());
+    });
+    main.Command1_Click(MDIFrmMain::AddDeviceCmd);
+    EXPECT_EQ(PanelCount(), 2);
+    EXPECT_FALSE(model::ToolbarBusy);
 }
 
 TEST_F(ToolbarTest, AddDeviceOnTcpRefusesAKnownAddressAndAFullTable)
