@@ -31,6 +31,8 @@ frmSplash::frmSplash(SingleInstance& guard) : guard_(guard)
     setObjectName("frmSplash");
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(420, 220);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 }
