@@ -175,15 +175,22 @@ void PtyBus::send(const std::vector<std::uint8_t>& bytes)
         write(bytes.data(), bytes.size());
         return;
     }
-    // One byte at a time, each when its ten bits would have crossed the wire.
+    // Each byte leaves when its ten bits would have crossed the wire. A sleep
+    // overshoots by a few hundred microseconds, so every wake-up sends all the
+    // bytes that are due by then instead of sleeping once per byte.
     const auto start = std::chrono::steady_clock::now();
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
-        const auto due = start + wireTime(k + 1);
-        const auto left =
-            std::chrono::duration_cast<std::chrono::microseconds>(due - std::chrono::steady_clock::now());
-        if (left.count() > 0 && !thread_.sleep(left))
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        const auto due =
+            std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(elapsed.count()) * 57600 / 10000000);
+        if (due > sent) {
+            write(&bytes[sent], due - sent);
+            sent = due;
+        } else if (!thread_.sleep(wireTime(sent + 1) - elapsed)) {
             return;
-        write(&bytes[k], 1);
+        }
     }
 }
 
