@@ -1,6 +1,8 @@
 // Reading and writing the 128-byte device record, field by field.
 #include "link/DeviceRecord.h"
 
+#include "model/Numbers.h"
+
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -72,7 +74,7 @@ public:
     {
         const int size = u16();
         const char* at = take(size);
-        return at ? QString::fromLatin1(at, size) : QString();
+        return at ? model::FromSingleByte(QByteArray(at, size)) : QString();
     }
 
 private:
@@ -85,15 +87,15 @@ private:
 
 QByteArray EncodeDeviceRecord(const model::DeviceEntry& entry)
 {
-    const QByteArray ipText = entry.IPText.toLatin1().left(MaxTextBytes);
-    const QByteArray name = entry.Name.toLatin1().left(MaxTextBytes - ipText.size());
+    const QByteArray ipText = model::ToSingleByte(entry.IPText).left(MaxTextBytes);
+    const QByteArray name = model::ToSingleByte(entry.Name).left(MaxTextBytes - ipText.size());
     RecordWriter out;
     out.bytes(entry.IP.data(), 4);
     out.text(ipText);
     out.u16(uint16_t(entry.ID));
     out.u16(uint16_t(entry.State));
     out.u16(uint16_t(entry.ConnType));
-    out.u16(entry.Used ? 0xFFFF : 0); // True is -1 on disk
+    out.u16(uint16_t(model::ToStoredBool(entry.Used))); // True is -1 on disk
     out.f32(entry.WinLeft);
     out.f32(entry.WinTop);
     out.text(name);

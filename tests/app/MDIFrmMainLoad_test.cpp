@@ -35,7 +35,7 @@ TEST_F(MainLoadTest, RestoresTheTcpDevicesOfTheLastRunAtTheirPlaces)
     table[2].State = 1;
     table[4] = SerialEntry(model::ConnRs485, 9);
     table[7] = TcpEntry(127, 0, 0, 17, 4500, 0);
-    table[7].IPText = "10.9.9.9"; // the text follows the bytes at start
+    table[7].IPText = "127.9.9.9"; // the text follows the bytes at start
     WriteStartIni(table);
     WriteStartBf(model::SlotCount);
 
@@ -172,8 +172,9 @@ TEST_F(MainLoadTest, DamagedFilesNeverStopTheStart)
         EXPECT_EQ(PanelCount(), c.panels);
         EXPECT_EQ(model::CurConnType, c.connType);
         EXPECT_EQ(model::InitCfg.ComPort, c.comPort);
-        if (c.panels == 0)
+        if (c.panels == 0) {
             EXPECT_FALSE(model::DeviceTable[0].Used);
+        }
         window.reset();
     }
     // A short image file: the bytes it holds, zeros after them.

@@ -39,8 +39,9 @@ TEST_F(ToolbarTest, ButtonsCarryTheirCaptionsTipsAndPlaces)
         QPushButton* button = main.Command1[b.index];
         EXPECT_EQ(button->text(), b.caption);
         EXPECT_EQ(button->toolTip(), b.tip);
-        if (b.leftTwips >= 0)
+        if (b.leftTwips >= 0) {
             EXPECT_EQ(button->x(), ui::TwipsToPx(b.leftTwips));
+        }
         EXPECT_EQ(button->width(), ui::TwipsToPx(b.widthTwips));
         EXPECT_EQ(button->height(), ui::TwipsToPx(375));
     }

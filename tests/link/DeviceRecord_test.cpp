@@ -35,8 +35,8 @@ QByteArray Padded(QByteArray data)
 DeviceEntry SampleEntry()
 {
     DeviceEntry e;
-    e.IP = {10, 0, 0, 7};
-    e.IPText = "10.0.0.7";
+    e.IP = {127, 0, 0, 7};
+    e.IPText = "127.0.0.7";
     e.ID = 255;
     e.ConnType = model::ConnTcp;
     e.Used = true;
@@ -61,13 +61,13 @@ TEST(DeviceRecord, UsedEntryIsWrittenFieldByFieldAndReadBack)
     e.State = 1; // saved as it stands ...
     const QByteArray record = EncodeDeviceRecord(e);
     ASSERT_EQ(record.size(), devlink::DeviceRecordSize);
-    EXPECT_EQ(record.mid(0, 14).toHex(), (QByteArray("\x0a\x00\x00\x07", 4) + Le16(8) + "10.0.0.7").toHex());
-    EXPECT_EQ(record.mid(14, 8).toHex(), (Le16(255) + Le16(1) + Le16(2) + Le16(0xFFFF)).toHex());
-    EXPECT_EQ(record.mid(22, 8).toHex(), (Le32f(1234.5f) + Le32f(-60.25f)).toHex());
-    EXPECT_EQ(record.mid(30, 13), QByteArray("\x0b\x00"
+    EXPECT_EQ(record.mid(0, 15).toHex(), (QByteArray("\x7f\x00\x00\x07", 4) + Le16(9) + "127.0.0.7").toHex());
+    EXPECT_EQ(record.mid(15, 8).toHex(), (Le16(255) + Le16(1) + Le16(2) + Le16(0xFFFF)).toHex());
+    EXPECT_EQ(record.mid(23, 8).toHex(), (Le32f(1234.5f) + Le32f(-60.25f)).toHex());
+    EXPECT_EQ(record.mid(31, 13), QByteArray("\x0b\x00"
                                              "B\xfchne links",
                                              13));
-    EXPECT_EQ(record.mid(43), QByteArray(128 - 43, '\0'));
+    EXPECT_EQ(record.mid(44), QByteArray(128 - 44, '\0'));
 
     const auto back = DecodeDeviceRecord(record);
     ASSERT_TRUE(back.has_value());
@@ -90,8 +90,8 @@ TEST(DeviceRecord, TextsTooLongForTheRecordAreCutOnWriting)
     e.Name = QString(200, 'x');
     const auto back = DecodeDeviceRecord(EncodeDeviceRecord(e));
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->IPText, "10.0.0.7");
-    EXPECT_EQ(back->Name, QString(104 - 8, 'x'));
+    EXPECT_EQ(back->IPText, "127.0.0.7");
+    EXPECT_EQ(back->Name, QString(104 - 9, 'x'));
 }
 
 TEST(DeviceRecord, MalformedRecordsAreRefused)

@@ -11,7 +11,7 @@ class DeviceSlotsTest : public testing_support::SystemFixture {};
 
 TEST_F(DeviceSlotsTest, ClearingTouchesOnlyTheEntry)
 {
-    DeviceTable[3] = {{1, 2, 3, 4}, "1.2.3.4", 7, 1, model::ConnRs485, true, 5, 6, "x"};
+    DeviceTable[3] = {{127, 2, 3, 4}, "127.2.3.4", 7, 1, model::ConnRs485, true, 5, 6, "x"};
     DeviceTable[4] = DeviceTable[3];
     model::DevId[3] = 7;
     devlink::ClearDevice(3);
@@ -38,15 +38,15 @@ TEST_F(DeviceSlotsTest, FindFreeSlotTakesTheLowestFreeSlot)
 
 TEST_F(DeviceSlotsTest, AddressAndIdSearchesCountOnlyUsedSlots)
 {
-    model::CurIP = {10, 0, 0, 7};
+    model::CurIP = {127, 0, 0, 7};
     model::CurRS485ID = 5;
-    DeviceTable[1] = {{10, 0, 0, 7}, "10.0.0.7", 5, 0, model::ConnTcp, false, 0, 0, "free"};
+    DeviceTable[1] = {{127, 0, 0, 7}, "127.0.0.7", 5, 0, model::ConnTcp, false, 0, 0, "free"};
     EXPECT_FALSE(devlink::IpInTable());
     EXPECT_FALSE(devlink::IdInTable());
-    DeviceTable[9] = {{10, 0, 0, 7}, "10.0.0.7", 5, 0, model::ConnRs485, true, 0, 0, "used"};
+    DeviceTable[9] = {{127, 0, 0, 7}, "127.0.0.7", 5, 0, model::ConnRs485, true, 0, 0, "used"};
     EXPECT_TRUE(devlink::IpInTable()); // whatever the slot's connection type
     EXPECT_TRUE(devlink::IdInTable());
-    model::CurIP = {10, 0, 0, 8};
+    model::CurIP = {127, 0, 0, 8};
     model::CurRS485ID = 6;
     EXPECT_FALSE(devlink::IpInTable());
     EXPECT_FALSE(devlink::IdInTable());
@@ -64,11 +64,11 @@ TEST_F(DeviceSlotsTest, AddedDevicesTakeTheirAddressFromTheConnectionType)
     const Case cases[] = {
         {model::ConnUsb, 0, 0, 0, "0.0.0.0"},
         {model::ConnRs485, 3, 5, 5, "0.0.0.0"},
-        {model::ConnTcp, 6, 255, 6, "10.0.0.7"},
-        {9, 7, 255, 7, "10.0.0.7"}, // any other type is TCP/IP
+        {model::ConnTcp, 6, 255, 6, "127.0.0.7"},
+        {9, 7, 255, 7, "127.0.0.7"}, // any other type is TCP/IP
     };
     model::CurRS485ID = 5;
-    model::CurIP = {10, 0, 0, 7};
+    model::CurIP = {127, 0, 0, 7};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         model::CurConnType = c.connType;

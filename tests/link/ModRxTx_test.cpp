@@ -102,8 +102,14 @@ protected:
         panel.captions.clear();
     }
 
-    void silent() { station->addFault({sim::FaultKind::Silent}); }
-    void hangUp() { station->addFault({sim::FaultKind::Drop}); }
+    void silent() { station->addFault(rule(sim::FaultKind::Silent)); }
+    void hangUp() { station->addFault(rule(sim::FaultKind::Drop)); }
+    static sim::FaultRule rule(sim::FaultKind kind)
+    {
+        sim::FaultRule r;
+        r.kind = kind;
+        return r;
+    }
 
     bool waitForFrames(std::size_t n)
     {

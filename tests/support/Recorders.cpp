@@ -35,8 +35,9 @@ ui::MsgAnswer MessageRecorder::onMessage(const ui::Message& message)
     const Expected e = expected_.front();
     expected_.pop_front();
     EXPECT_EQ(message.text.toStdString(), e.text.toStdString());
-    if (!e.title.isEmpty())
+    if (!e.title.isEmpty()) {
         EXPECT_EQ(message.title.toStdString(), e.title.toStdString());
+    }
     return e.answer;
 }
 
