@@ -1,11 +1,11 @@
 // The frame sender's own cost: one SendFrame over loopback TCP to the
-// processor simulator in another thread, against the bare round trip of a minimal client
+// processor simulator in another process (velmora-sim), against the bare round trip of a minimal client
 // that sends the same 13 bytes and waits for the same 13-byte reply.
 // Compare the two times; the difference is what the editor adds per exchange
 // (target: under 5 % of the bare round trip). Run inside the test namespace:
-//   scripts/netns.sh build-bench/bench/bench_SendFrame_bench --benchmark_repetitions=20 \
-//       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
-#include "TcpServer.h"
+//   scripts/netns.sh build-bench/bench/bench_SendFrame_bench --benchmark_repetitions=20
+//   (add --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
+#include "SimProcess.h"
 #include "comm/Settings.h"
 #include "link/CommLinks.h"
 #include "link/Commands.h"
@@ -23,6 +23,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,11 +36,11 @@ double Fastest(const std::vector<double>& v)
 
 constexpr const char* Address = "127.0.5.1";
 
-// The simulated processor, answering in its own thread.
-sim::TcpServer& Processor()
+// The simulated processor, answering in a process of its own.
+bench_support::SimProcess& Processor()
 {
-    static sim::TcpServer server(std::make_shared<sim::Station>(), Address, 0);
-    return server;
+    static bench_support::SimProcess sim({"--tcp", std::string(Address) + ":0"});
+    return sim;
 }
 
 // The minimal client: send, then poll and read until the 13 bytes are in.
