@@ -104,8 +104,8 @@ TEST_F(ProjectFilesTest, SaveThenLoadRoundTripsIntoProjectTable)
 {
     FillSerialProject();
     DeviceTable[0].State = 1;
-    DeviceTable[7] = {{192, 168, 0, 17},
-                      "192.168.0.17",
+    DeviceTable[7] = {{127, 168, 0, 17},
+                      "127.168.0.17",
                       255,
                       1,
                       model::ConnTcp,
@@ -166,7 +166,7 @@ TEST_F(ProjectFilesTest, MissingFileIsReportedAndNotCreated)
 TEST_F(ProjectFilesTest, BadFilesAreRefusedKeptOnDiskAndLeaveTheProjectUnchanged)
 {
     model::DeviceList good;
-    good[0] = {{10, 0, 0, 2}, "10.0.0.2", 255, 0, model::ConnTcp, true, 0, 0, "A"};
+    good[0] = {{127, 0, 0, 2}, "127.0.0.2", 255, 0, model::ConnTcp, true, 0, 0, "A"};
     const QByteArray valid = devlink::EncodeDeviceTable(good);
     const auto patched = [&](int at, QByteArray bytes) {
         return QByteArray(valid).replace(at, bytes.size(), bytes);
@@ -181,7 +181,7 @@ TEST_F(ProjectFilesTest, BadFilesAreRefusedKeptOnDiskAndLeaveTheProjectUnchanged
         {"64 records", valid.left(64 * 128)},
         {"one byte short", valid.left(65 * 128 - 1)},
         {"address text past the record", patched(128 * 10 + 4, QByteArray("\x7f\x00", 2))},
-        {"connection type 7", patched(0 + 6 + 8 + 4, QByteArray("\x07\x00", 2))},
+        {"connection type 7", patched(0 + 6 + 9 + 4, QByteArray("\x07\x00", 2))},
         {"program image", QByteArray(1763, '\4')},
     };
     for (const Case& c : cases) {
@@ -200,7 +200,7 @@ TEST_F(ProjectFilesTest, BadFilesAreRefusedKeptOnDiskAndLeaveTheProjectUnchanged
 TEST_F(ProjectFilesTest, ExtraBytesAfterTheSixtyFifthRecordAreIgnored)
 {
     model::DeviceList table;
-    table[3] = {{10, 0, 0, 3}, "10.0.0.3", 255, 0, model::ConnTcp, true, 1, 2, "C"};
+    table[3] = {{127, 0, 0, 3}, "127.0.0.3", 255, 0, model::ConnTcp, true, 1, 2, "C"};
     WriteAll(project("long.vpj"), devlink::EncodeDeviceTable(table) + QByteArray(300, '\xff'));
     dialogs->choose(project("long.vpj"));
     ASSERT_TRUE(devlink::LoadProject());

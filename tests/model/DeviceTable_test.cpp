@@ -17,7 +17,7 @@ TEST(FormatId, PadsOnlyNumbersBelowTen)
 
 TEST_F(DeviceTableTest, EveryEntryStartsClearedAndResetClearsItAgain)
 {
-    DeviceTable[64].IPText = "10.0.0.7";
+    DeviceTable[64].IPText = "127.0.0.7";
     DeviceTable[64].Used = true;
     DeviceTable[64].State = 1;
     DevId[64] = 64;

@@ -17,7 +17,7 @@ TEST_F(SharedStateTest, ResetRestoresTheStartValues)
     TxInhibit = AutoOffline = CommEnabled = Updating = NoPlot = true;
     DevOffline[3] = EditorOpen[3] = true;
     CtrlWindowCount = 2;
-    CurIP = {10, 0, 0, 1};
+    CurIP = {127, 0, 0, 1};
     NomAtt[7][0] = 99;
     CurDev = 9;
     InitCfg.ComPort = 4;
