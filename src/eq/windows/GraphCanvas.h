@@ -7,7 +7,6 @@
 namespace eq {
 
 class GraphCanvas : public QWidget {
-    Q_OBJECT
 public:
     // 8655 x 2895 twips.
     explicit GraphCanvas(QWidget* parent = nullptr);
