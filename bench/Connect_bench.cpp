@@ -17,7 +17,7 @@
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
 #include "model/Reset.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -5,7 +5,7 @@
 #include "TcpServer.h"
 #include "comm/Settings.h"
 #include "comm/TCPLib.h"
-#include "link/FrmScan.h"
+#include "link/windows/FrmScan.h"
 
 #include <QApplication>
 #include <QLineEdit>

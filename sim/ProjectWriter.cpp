@@ -3,7 +3,7 @@
 #include "ProjectWriter.h"
 
 #include "TcpServer.h"
-#include "app/DataFiles.h"
+#include "link/DataFiles.h"
 #include "link/DeviceRecord.h"
 
 #include <QDir>
@@ -40,8 +40,8 @@ void writeProject(const std::string& folder, const std::vector<TcpServer*>& serv
     }
     model::InitConfig config;
     config.ConnType = model::ConnTcp;
-    writeFile(folder, app::InitCfgName, app::EncodeInitCfg(config));
-    writeFile(folder, app::StartIniName, devlink::EncodeDeviceTable(table));
+    writeFile(folder, devlink::InitCfgName, devlink::EncodeInitCfg(config));
+    writeFile(folder, devlink::StartIniName, devlink::EncodeDeviceTable(table));
 }
 
 } // namespace sim

@@ -1,11 +1,11 @@
 // The connection-type dialog and its use of init.cfg.
 #include "app/FrmSelect.h"
 
-#include "app/DataFiles.h"
-#include "link/DeviceWindows.h"
-#include "link/FrmSearchCom.h"
+#include "link/DataFiles.h"
+#include "link/windows/DeviceWindows.h"
+#include "link/windows/FrmSearchCom.h"
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -55,7 +55,7 @@ FrmSelect::FrmSelect(QWidget* parent) : QDialog(parent)
 
 void FrmSelect::Form_Load()
 {
-    model::InitCfg = ReadInitCfg();
+    model::InitCfg = devlink::ReadInitCfg();
     Combo1->addItem(" NONE ");
     for (int n = 1; n <= 32; ++n)
         Combo1->addItem(QStringLiteral("COM %1").arg(n));
@@ -119,7 +119,7 @@ void FrmSelect::Command1_Click(int index)
         devlink::MainSide()->SetConnectionCaption(
             devlink::ConnectionCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
     model::CurConnType = model::InitCfg.ConnType;
-    if (!WriteInitCfg(model::InitCfg))
+    if (!devlink::WriteInitCfg(model::InitCfg))
         ui::ShowMessage("The connection settings could not be saved in init.cfg.", "Select",
                         ui::MsgIcon::Exclamation);
     accept();

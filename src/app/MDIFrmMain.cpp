@@ -1,15 +1,15 @@
 // The main window's layout, toolbar state, start-up and resize.
 #include "app/MDIFrmMain.h"
 
-#include "app/DataFiles.h"
+#include "link/DataFiles.h"
 #include "link/CommLinks.h"
 #include "link/DeviceSlots.h"
-#include "link/FrmDevice.h"
+#include "link/windows/FrmDevice.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "model/Tables.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -124,7 +124,7 @@ bool MDIFrmMain::MDIForm_Load()
         return false;
     model::BuildStartupTables();
 
-    model::InitCfg = ReadInitCfg();
+    model::InitCfg = devlink::ReadInitCfg();
     if (model::InitCfg.ConnType != model::ConnUsb && model::InitCfg.ConnType != model::ConnRs485)
         model::InitCfg.ConnType = model::ConnTcp;
     SetConnectionCaption(devlink::ConnectionCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
@@ -132,8 +132,8 @@ bool MDIFrmMain::MDIForm_Load()
     model::NomAtt.fill(model::NomAttStart);
 
     devlink::ClearDeviceTable();
-    model::DeviceTable = ReadStartIni();
-    const ImageList images = ReadStartBf();
+    model::DeviceTable = devlink::ReadStartIni();
+    const devlink::ImageList images = devlink::ReadStartBf();
     std::copy(images.begin(), images.end(), model::DevMemStore.begin());
     for (int slot = 0; slot < model::SlotCount; ++slot) {
         const model::DeviceEntry& entry = model::DeviceTable[slot];

@@ -3,7 +3,7 @@
 // start-up that restores the last run, and the exit that saves it.
 #pragma once
 
-#include "link/DeviceWindows.h"
+#include "link/windows/DeviceWindows.h"
 #include "model/DeviceTable.h"
 
 #include <QMainWindow>

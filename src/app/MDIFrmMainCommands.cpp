@@ -3,15 +3,15 @@
 #include "app/MDIFrmMain.h"
 #include "link/Connect.h"
 #include "link/DeviceSlots.h"
-#include "link/FrmDevice.h"
-#include "link/FrmScan.h"
-#include "link/FrmSetID.h"
-#include "link/FrmSetIP.h"
-#include "link/Frm_ID_IP.h"
+#include "link/windows/FrmDevice.h"
+#include "link/windows/FrmScan.h"
+#include "link/windows/FrmSetID.h"
+#include "link/windows/FrmSetIP.h"
+#include "link/windows/Frm_ID_IP.h"
 #include "link/ProjectFiles.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 namespace app {
 

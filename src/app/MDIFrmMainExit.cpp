@@ -1,15 +1,15 @@
 // The main window's close: the question, the state of the last run written to
 // start.ini and startBf.ini, one release frame per link, and the end.
-#include "app/DataFiles.h"
+#include "link/DataFiles.h"
 #include "app/MDIFrmMain.h"
 #include "link/CommLinks.h"
 #include "link/Commands.h"
-#include "link/FrmDevice.h"
+#include "link/windows/FrmDevice.h"
 #include "link/ModRxTx.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QCloseEvent>
 
@@ -60,13 +60,13 @@ void MDIFrmMain::SaveLastRun()
             entry.IP.fill(uint8_t(model::InitCfg.ComPort));
     }
     QStringList failed;
-    if (!WriteStartIni(model::DeviceTable))
-        failed << StartIniName;
+    if (!devlink::WriteStartIni(model::DeviceTable))
+        failed << devlink::StartIniName;
     for (int slot = 0; slot < model::SlotCount; ++slot)
         if (!keptImage_[slot])
             model::DevMemStore[slot] = model::DevMem[slot];
-    if (!WriteStartBf(model::DevMemStore))
-        failed << StartBfName;
+    if (!devlink::WriteStartBf(model::DevMemStore))
+        failed << devlink::StartBfName;
     if (!failed.isEmpty())
         ui::ShowMessage("The state of this run could not be saved in " + failed.join(" and ") + ".", "Exit",
                         ui::MsgIcon::Exclamation);

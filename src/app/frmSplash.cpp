@@ -6,7 +6,7 @@
 #include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/Tables.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QCoreApplication>
 #include <QDir>

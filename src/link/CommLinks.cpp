@@ -2,7 +2,7 @@
 #include "link/CommLinks.h"
 
 #include "model/Reset.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "model/Globals.h"
 #include "model/Reset.h"
 #include "comm/Settings.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 namespace devlink {
 

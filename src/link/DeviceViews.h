@@ -5,8 +5,7 @@
 #pragma once
 
 #include <QString>
-
-class QWidget;
+#include <functional>
 
 namespace devlink {
 
@@ -22,13 +21,12 @@ PanelOfflineView* PanelOfflineViewOf(int slot);
 // A panel registers itself on load and passes null when it goes.
 void SetPanelOfflineView(int slot, PanelOfflineView* view);
 
-// The slot's editor window, or null; a destroyed window reads as null.
-QWidget* EditorWindowOf(int slot);
-void SetEditorWindow(int slot, QWidget* editor);
-
 // Closes the slot's editor window from the event loop, after the running
 // handler (which may still be using the window) has returned. Nothing when the
-// slot has no editor window, or when it is gone by then.
+// slot has no editor window, or when it is gone by then. The windows library
+// registers how (link/windows/EditorRegistry.cpp); without windows it does nothing.
 void CloseEditorLater(int slot);
+using EditorCloser = std::function<void(int slot)>;
+void SetEditorCloser(EditorCloser closer);
 
 } // namespace devlink

@@ -3,7 +3,7 @@
 
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 namespace devlink {
 

@@ -5,7 +5,7 @@
 #include "link/DeviceRecord.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QDir>
 #include <QFile>

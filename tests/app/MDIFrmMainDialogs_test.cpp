@@ -7,9 +7,9 @@
 #include "TcpServer.h"
 #include "app/FrmSelect.h"
 #include "comm/Settings.h"
-#include "link/FrmNickName.h"
-#include "link/FrmScan.h"
-#include "link/Frm_ID_IP.h"
+#include "link/windows/FrmNickName.h"
+#include "link/windows/FrmScan.h"
+#include "link/windows/Frm_ID_IP.h"
 #include "model/Flags.h"
 
 #include <QComboBox>

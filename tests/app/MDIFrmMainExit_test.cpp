@@ -1,7 +1,7 @@
 // Closing the main window: the question, the state of the last run written
 // back, and what a declined close leaves alone.
 #include "AppFixture.h"
-#include "app/DataFiles.h"
+#include "link/DataFiles.h"
 #include "model/Flags.h"
 
 using namespace testing_support;
@@ -66,14 +66,14 @@ TEST_F(ExitTest, SavesPlacesPortsAndImagesWithoutDevicesToRelease)
     EXPECT_EQ(ReadData("start.ini").size(), 65 * 128);
     EXPECT_EQ(ReadData("startBf.ini").size(), 65 * 1763);
     model::ResetAllState();
-    const model::DeviceList saved = app::ReadStartIni();
+    const model::DeviceList saved = devlink::ReadStartIni();
     EXPECT_EQ(saved[1].WinLeft, 300);
     EXPECT_EQ(saved[1].WinTop, 600);
     EXPECT_EQ(saved[1].IP, (std::array<uint8_t, 4>{3, 3, 3, 3}));
     EXPECT_EQ(saved[6].IP, (std::array<uint8_t, 4>{127, 0, 0, 6}));
     EXPECT_EQ(saved[6].WinLeft, 150);
     EXPECT_FALSE(saved[2].Used);
-    const app::ImageList images = app::ReadStartBf();
+    const devlink::ImageList images = devlink::ReadStartBf();
     EXPECT_EQ(images[1].Mem[0], 0xAB);
     EXPECT_EQ(images[6], ImageFor(6));       // not opened this run: written back as read
     EXPECT_EQ(images[2], model::DevImage{}); // free slots: empty images

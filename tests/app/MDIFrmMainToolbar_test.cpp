@@ -2,8 +2,8 @@
 // command gate and the commands that need no processor.
 #include "AppFixture.h"
 #include "ModalDriver.h"
-#include "link/FrmSetID.h"
-#include "link/FrmSetIP.h"
+#include "link/windows/FrmSetID.h"
+#include "link/windows/FrmSetIP.h"
 #include "model/Flags.h"
 #include "ui/Twips.h"
 

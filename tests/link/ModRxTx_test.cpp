@@ -8,6 +8,7 @@
 #include "link/CommLinks.h"
 #include "link/Commands.h"
 #include "link/DeviceViews.h"
+#include "link/windows/EditorRegistry.h"
 #include "link/ModRxTx.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"

@@ -2,7 +2,7 @@
 // panels can be shown and driven without the toolbar.
 #pragma once
 
-#include "link/DeviceWindows.h"
+#include "link/windows/DeviceWindows.h"
 
 #include <QMdiArea>
 

@@ -4,7 +4,7 @@
 #include "Options.h"
 #include "Simulator.h"
 #include "link/Commands.h"
-#include "app/DataFiles.h"
+#include "link/DataFiles.h"
 #include "link/DeviceRecord.h"
 
 #include <QCoreApplication>
@@ -156,7 +156,7 @@ TEST(Program, WritesAProjectListingItsTcpProcessors)
 
     QFile config(dir.filePath("init.cfg"));
     ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-    EXPECT_EQ(app::DecodeInitCfg(config.readAll()).ConnType, model::ConnTcp);
+    EXPECT_EQ(devlink::DecodeInitCfg(config.readAll()).ConnType, model::ConnTcp);
     QFile file(dir.filePath("start.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto table = devlink::DecodeDeviceTable(file.readAll());

@@ -3,7 +3,7 @@
 // test did not announce fails the test; so does an announced one that never came.
 #pragma once
 
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QString>
 #include <deque>

@@ -1,6 +1,6 @@
 // The seams answer from the test's script and log what the system showed.
 #include "SystemFixture.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <gtest/gtest-spi.h>
 

@@ -1,7 +1,7 @@
 // Showing and arranging device panels, and the connection-type switch.
-#include "PanelHost.h"
+#include "../PanelHost.h"
 #include "SystemFixture.h"
-#include "link/FrmDevice.h"
+#include "link/windows/FrmDevice.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "ui/Twips.h"

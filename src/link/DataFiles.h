@@ -11,7 +11,7 @@
 #include <QString>
 #include <array>
 
-namespace app {
+namespace devlink {
 
 inline const QString InitCfgName = QStringLiteral("init.cfg");
 inline const QString StartIniName = QStringLiteral("start.ini");
@@ -46,4 +46,4 @@ bool WriteStartIni(const model::DeviceList& table);
 ImageList ReadStartBf();
 bool WriteStartBf(const ImageList& images);
 
-} // namespace app
+} // namespace devlink

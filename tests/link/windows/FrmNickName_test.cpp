@@ -1,8 +1,8 @@
 // The nick-name dialog: the padded name reaches the processor's bytes 32..47,
 // the table and the panel; the key filter keeps the name single-byte.
-#include "DialogFixture.h"
+#include "../DialogFixture.h"
 #include "link/ConnectView.h"
-#include "link/FrmNickName.h"
+#include "link/windows/FrmNickName.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 // The device panel against simulated processors: Connect and Disconnect with
 // their captions, colours, progress and frames, the link-open failures, and
 // Delete.
-#include "PanelHost.h"
+#include "../PanelHost.h"
 #include "SimBench.h"
 #include "SystemFixture.h"
 #include "link/CommLinks.h"
 #include "link/Commands.h"
-#include "link/FrmDevice.h"
+#include "link/windows/FrmDevice.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"

@@ -1,8 +1,8 @@
 // The add-device dialogs' shared lists, buttons and OK rule.
-#include "link/AddDeviceDialog.h"
+#include "link/windows/AddDeviceDialog.h"
 
 #include "link/DeviceSlots.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

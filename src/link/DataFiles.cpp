@@ -1,5 +1,5 @@
 // Reading and writing init.cfg, start.ini and startBf.ini.
-#include "app/DataFiles.h"
+#include "link/DataFiles.h"
 
 #include "link/DeviceRecord.h"
 
@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace app {
+namespace devlink {
 namespace {
 
 // The longest init.cfg record: port, a 65535-character text and the type.
@@ -94,12 +94,12 @@ bool WriteInitCfg(const model::InitConfig& config)
 
 model::DeviceList ReadStartIni()
 {
-    return devlink::DecodeDeviceTable(ReadDataFile(StartIniName, devlink::DeviceTableFileSize)).entries;
+    return DecodeDeviceTable(ReadDataFile(StartIniName, DeviceTableFileSize)).entries;
 }
 
 bool WriteStartIni(const model::DeviceList& table)
 {
-    return WriteDataFile(StartIniName, devlink::EncodeDeviceTable(table));
+    return WriteDataFile(StartIniName, EncodeDeviceTable(table));
 }
 
 ImageList ReadStartBf()
@@ -122,4 +122,4 @@ bool WriteStartBf(const ImageList& images)
     return WriteDataFile(StartBfName, out);
 }
 
-} // namespace app
+} // namespace devlink

@@ -1,5 +1,5 @@
 // The "USB/RS485 Setup" dialog.
-#include "link/FrmWallPanel.h"
+#include "link/windows/FrmWallPanel.h"
 
 #include "link/CommandData.h"
 #include "link/ModRxTx.h"

@@ -1,5 +1,5 @@
 // The network scan window.
-#include "link/FrmScan.h"
+#include "link/windows/FrmScan.h"
 
 #include "comm/TCPLib.h"
 #include "link/Commands.h"
@@ -8,7 +8,7 @@
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

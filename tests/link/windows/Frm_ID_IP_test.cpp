@@ -1,7 +1,7 @@
 // The network settings dialog against a connected simulated processor.
-#include "DialogFixture.h"
+#include "../DialogFixture.h"
 #include "link/DeviceIdentity.h"
-#include "link/Frm_ID_IP.h"
+#include "link/windows/Frm_ID_IP.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,31 +1,15 @@
-// Real message boxes, file dialogs and pauses, unless a test stands in for them.
-#include "ui/Seams.h"
+// The real message boxes and file dialogs behind the seams. The windows
+// library registers them when the program starts; a test's stand-in still
+// comes first.
+#include "seams/Seams.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
-#include <chrono>
-#include <thread>
 
 namespace ui {
 namespace {
-
-MessageHandler& messageHandler()
-{
-    static MessageHandler handler;
-    return handler;
-}
-FileDialogHandler& fileDialogHandler()
-{
-    static FileDialogHandler handler;
-    return handler;
-}
-PauseHandler& pauseHandler()
-{
-    static PauseHandler handler;
-    return handler;
-}
 
 struct ButtonSet {
     QMessageBox::StandardButton buttons[3];
@@ -80,10 +64,8 @@ QString qtFilter(const QString& filter)
     return out.join(";;");
 }
 
-std::optional<QString> runFileDialog(const FileDialogRequest& request)
+std::optional<QString> windowDialog(const FileDialogRequest& request)
 {
-    if (fileDialogHandler())
-        return fileDialogHandler()(request);
     const QString filter = qtFilter(request.filter);
     const QStringList filters = filter.split(";;");
     QString selected = filters.value(request.filterIndex > 0 ? request.filterIndex - 1 : 0);
@@ -96,20 +78,14 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request)
     return path;
 }
 
-} // namespace
-
-MsgAnswer ShowMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
-                      int defaultButton)
+MsgAnswer windowBox(const Message& message)
 {
-    const Message message{text, title, icon, buttons, defaultButton};
-    if (messageHandler())
-        return messageHandler()(message);
-
-    const ButtonSet set = buttonsOf(buttons);
-    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    const ButtonSet set = buttonsOf(message.buttons);
+    QMessageBox box(iconOf(message.icon), message.title, message.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     for (int i = 0; i < set.count; ++i)
         box.addButton(set.buttons[i]);
-    const int def = (defaultButton >= 0 && defaultButton < set.count) ? defaultButton : 0;
+    const int def = (message.defaultButton >= 0 && message.defaultButton < set.count) ? message.defaultButton : 0;
     box.setDefaultButton(set.buttons[def]);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
@@ -121,30 +97,8 @@ MsgAnswer ShowMessage(const QString& text, const QString& title, MsgIcon icon, M
     return set.answers[set.count - 1];
 }
 
-std::optional<QString> OpenFileDialog(const QString& title, const QString& filter,
-                                      const QString& initialFolder, int filterIndex)
-{
-    return runFileDialog({false, title, filter, initialFolder, filterIndex});
-}
+const bool registered = (SetWindowSeams(windowBox, windowDialog), true);
 
-std::optional<QString> SaveFileDialog(const QString& title, const QString& filter,
-                                      const QString& initialFolder, int filterIndex)
-{
-    return runFileDialog({true, title, filter, initialFolder, filterIndex});
-}
-
-void Pause(int ms)
-{
-    if (pauseHandler()) {
-        pauseHandler()(ms);
-        return;
-    }
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-void SetMessageHandler(MessageHandler handler) { messageHandler() = std::move(handler); }
-void SetFileDialogHandler(FileDialogHandler handler) { fileDialogHandler() = std::move(handler); }
-void SetPauseHandler(PauseHandler handler) { pauseHandler() = std::move(handler); }
+} // namespace
 
 } // namespace ui

@@ -1,11 +1,11 @@
 // Device panels inside the main window, and the connection-type switch.
-#include "link/DeviceWindows.h"
+#include "link/windows/DeviceWindows.h"
 
-#include "link/FrmDevice.h"
+#include "link/windows/FrmDevice.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "model/Reset.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 #include "ui/Twips.h"
 
 #include <QMdiArea>

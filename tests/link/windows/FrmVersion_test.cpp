@@ -1,8 +1,8 @@
 // The "About" window and the setup-mode dialog of the current device.
-#include "DialogFixture.h"
+#include "../DialogFixture.h"
 #include "link/DeviceIdentity.h"
-#include "link/FrmVersion.h"
-#include "link/FrmWallPanel.h"
+#include "link/windows/FrmVersion.h"
+#include "link/windows/FrmWallPanel.h"
 #include "model/DevRecord.h"
 
 #include <QComboBox>

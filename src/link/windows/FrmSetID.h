@@ -1,7 +1,7 @@
 // Add Device on an RS-485 bus: the new device's bus ID 1..64.
 #pragma once
 
-#include "link/AddDeviceDialog.h"
+#include "link/windows/AddDeviceDialog.h"
 
 namespace devlink {
 

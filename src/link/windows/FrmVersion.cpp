@@ -1,5 +1,5 @@
 // The "About" window of a processor.
-#include "link/FrmVersion.h"
+#include "link/windows/FrmVersion.h"
 
 #include "link/DeviceIdentity.h"
 #include "model/Globals.h"

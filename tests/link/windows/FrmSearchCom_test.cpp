@@ -4,7 +4,7 @@
 #include "SystemFixture.h"
 #include "comm/Settings.h"
 #include "link/CommLinks.h"
-#include "link/FrmSearchCom.h"
+#include "link/windows/FrmSearchCom.h"
 #include "link/ModRxTx.h"
 #include "model/Globals.h"
 

@@ -4,7 +4,7 @@
 #include "SystemFixture.h"
 #include "TcpServer.h"
 #include "comm/Settings.h"
-#include "link/FrmScan.h"
+#include "link/windows/FrmScan.h"
 #include "model/DefaultProgram.h"
 #include "model/DevImage.h"
 #include "model/DeviceTable.h"

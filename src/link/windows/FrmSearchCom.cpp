@@ -1,11 +1,11 @@
 // The COM-port search.
-#include "link/FrmSearchCom.h"
+#include "link/windows/FrmSearchCom.h"
 
 #include "link/CommLinks.h"
 #include "link/Commands.h"
 #include "link/ModRxTx.h"
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QLabel>
 #include <QProgressBar>

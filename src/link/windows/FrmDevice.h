@@ -5,26 +5,14 @@
 
 #include "link/ConnectView.h"
 #include "link/DeviceViews.h"
+#include "ui/controls/ClickLabel.h"
 
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 
 namespace devlink {
 
-// A label that reports clicks, as the panel's commands are labels.
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void clicked();
-    void doubleClicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-};
+using ui::ClickLabel;
 
 class FrmDevice : public QMdiSubWindow, public ConnectView, public PanelOfflineView {
     Q_OBJECT

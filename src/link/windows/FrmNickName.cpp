@@ -1,5 +1,5 @@
 // The nick-name dialog.
-#include "link/FrmNickName.h"
+#include "link/windows/FrmNickName.h"
 
 #include "link/CommandData.h"
 #include "link/ConnectView.h"
@@ -8,7 +8,7 @@
 #include "model/Globals.h"
 #include "model/Numbers.h"
 #include "ui/ButtonRow.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // The RS-485 ID dialog of Add Device.
-#include "link/FrmSetID.h"
+#include "link/windows/FrmSetID.h"
 
 #include "link/DeviceSlots.h"
 #include "model/Globals.h"

@@ -1,5 +1,5 @@
 // The IP address dialog of Add Device.
-#include "link/FrmSetIP.h"
+#include "link/windows/FrmSetIP.h"
 
 #include "link/DeviceSlots.h"
 #include "model/Globals.h"

@@ -1,36 +1,21 @@
 // The device panel's window: its controls, captions, Edit, nick name and
 // Delete. Connect and Disconnect are in FrmDeviceConnect.cpp.
-#include "link/FrmDevice.h"
+#include "link/windows/FrmDevice.h"
 
 #include "link/DeviceSlots.h"
-#include "link/DeviceWindows.h"
-#include "link/FrmNickName.h"
+#include "link/windows/DeviceWindows.h"
+#include "link/windows/FrmNickName.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
-#include <QMouseEvent>
 #include <QPixmap>
 
 namespace devlink {
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    QLabel::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
-}
 
 namespace {
 

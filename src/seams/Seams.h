@@ -1,6 +1,8 @@
 // The seams between the system and a person: message boxes, file dialogs and
 // pauses. Every message box, file dialog and wait of the system goes through
-// these functions, so that tests can answer and record them.
+// these functions, so that tests can answer and record them. This side needs
+// no widgets: the windows library registers the real boxes and dialogs
+// (ui/WindowSeams.cpp), so protocol code can ask a person without a widget header.
 #pragma once
 
 #include <QString>
@@ -20,6 +22,9 @@ struct Message {
     MsgButtons buttons = MsgButtons::Ok;
     int defaultButton = 0; // 0 first button, 1 second, 2 third
 };
+
+// The answer of a box closed at once with its default button.
+MsgAnswer DefaultAnswer(const Message& message);
 
 // Shows a modal message box and returns the button the user chose.
 MsgAnswer ShowMessage(const QString& text, const QString& title, MsgIcon icon = MsgIcon::None,
@@ -50,5 +55,16 @@ using PauseHandler = std::function<void(int ms)>;
 void SetMessageHandler(MessageHandler handler);
 void SetFileDialogHandler(FileDialogHandler handler);
 void SetPauseHandler(PauseHandler handler);
+
+// The real boxes and dialogs, registered once by the windows library. A
+// program without windows (the simulator) has none: a message then answers
+// its default button and a file dialog reads as cancelled.
+void SetWindowSeams(MessageHandler box, FileDialogHandler dialog);
+
+// Test equipment for tests that start the real program: with the environment
+// variable VELMORA_TEST_ANSWER_MESSAGES set, every message answers its default
+// button at once and is logged to stderr as "message: <title>|<text>".
+// Without the variable it does nothing.
+void AnswerMessagesFromEnvironment();
 
 } // namespace ui

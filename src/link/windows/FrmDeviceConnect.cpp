@@ -4,12 +4,12 @@
 #include "link/CommLinks.h"
 #include "link/Commands.h"
 #include "link/Connect.h"
-#include "link/DeviceWindows.h"
-#include "link/FrmDevice.h"
+#include "link/windows/DeviceWindows.h"
+#include "link/windows/FrmDevice.h"
 #include "link/ModRxTx.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 namespace devlink {
 namespace {

@@ -1,7 +1,7 @@
 // Add Device on TCP/IP: the new device's IP address.
 #pragma once
 
-#include "link/AddDeviceDialog.h"
+#include "link/windows/AddDeviceDialog.h"
 
 namespace devlink {
 

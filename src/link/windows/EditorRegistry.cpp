@@ -1,0 +1,60 @@
+// Per-slot editor windows, and their close after a failed exchange.
+#include "link/windows/EditorRegistry.h"
+
+#include "link/DeviceViews.h"
+#include "model/DeviceTable.h"
+#include "model/Reset.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+namespace devlink {
+namespace {
+
+std::array<QPointer<QWidget>, model::SlotCount> editors{};
+
+const model::ResetHook hook([] { editors.fill(nullptr); });
+
+// Closes a window on its own deferred deletion. Qt runs a deferred deletion
+// only once control is back in the event loop that was running when it was
+// asked for, so a modal box that the failing handler opens afterwards (a
+// nested loop) does not run it: the window closes after the handler returns.
+class DeferredClose : public QObject {
+public:
+    explicit DeferredClose(QWidget* window) : window_(window) {}
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::DeferredDelete && window_)
+            window_->close();
+        return QObject::event(event);
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+void closeLater(int slot)
+{
+    if (QWidget* editor = EditorWindowOf(slot))
+        (new DeferredClose(editor))->deleteLater();
+}
+
+const bool registered = (SetEditorCloser(closeLater), true);
+
+} // namespace
+
+QWidget* EditorWindowOf(int slot)
+{
+    return model::IsSlot(slot) ? editors[slot].data() : nullptr;
+}
+
+void SetEditorWindow(int slot, QWidget* editor)
+{
+    if (model::IsSlot(slot))
+        editors[slot] = editor;
+}
+
+} // namespace devlink
