@@ -1,6 +1,8 @@
 // Response graph costs: one output re-summed and replotted after a band
 // change, all five bands of an output redrawn, and phase wrapping at the
 // longest delay against no delay.
+#include "eq/CurveStore.h"
+#include "eq/OutputCurves.h"
 #include "eq/PhaseWrap.h"
 #include "eq/windows/GraphCanvas.h"
 #include "eq/windows/OutputPlot.h"
@@ -73,6 +75,17 @@ void AllFiveBands(benchmark::State& state)
     }
 }
 BENCHMARK(AllFiveBands)->Arg(1)->Arg(0)->ArgName("magnitude")->Unit(benchmark::kMicrosecond);
+
+// The computation alone, nothing drawn.
+void OneBandComputeOnly(benchmark::State& state)
+{
+    PrepareOutput(true, 48);
+    for (auto _ : state) {
+        eq::SweepBandEqOut(Dev, state.range(0), true, nullptr);
+        benchmark::DoNotOptimize(eq::SlotGraph(Dev).OutTotalMag[0][300]);
+    }
+}
+BENCHMARK(OneBandComputeOnly)->Arg(0)->Arg(2)->ArgName("band")->Unit(benchmark::kMicrosecond);
 
 // One band change in the phase view, where every point is wrapped.
 void PhaseViewDelay(benchmark::State& state)

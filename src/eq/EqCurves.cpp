@@ -22,15 +22,32 @@ double NonZero(double d)
     return d == 0 ? ZeroDenominator : d;
 }
 
-// The shelf's terms: A = 10^(G/40), s = sqrt(A), w = f/fc.
+// A = 10^(G/40) and its root. A sweep asks 576 times for the same gain, so
+// the last answer is kept.
+struct GainTerms {
+    double gain = std::nan("");
+    double a = 0, s = 0;
+};
+const GainTerms& Gain(double gain)
+{
+    thread_local GainTerms last;
+    if (!(gain == last.gain)) {
+        last.gain = gain;
+        last.a = std::pow(10.0, gain / 40);
+        last.s = std::sqrt(last.a);
+    }
+    return last;
+}
+
+// The shelf's terms: A, s = sqrt(A), w = f/fc, w^2.
 struct ShelfTerms {
     double a, s, w, w2;
 };
 ShelfTerms Terms(const BandSettings& band, double f)
 {
-    const double a = std::pow(10.0, band.gain / 40);
+    const GainTerms& g = Gain(band.gain);
     const double w = f / band.freq;
-    return {a, std::sqrt(a), w, w * w};
+    return {g.a, g.s, w, w * w};
 }
 
 } // namespace
@@ -44,7 +61,7 @@ double PeakingMag(const BandSettings& band, double f)
 double PeakingPhase(const BandSettings& band, double f)
 {
     const double w = f / band.freq;
-    const double a = std::pow(10.0, band.gain / 40);
+    const double a = Gain(band.gain).a;
     const double n = ((1 - w * w) * w / band.q) * ((Square(a) - 1) / a);
     const double d = NonZero(Square(1 - w * w) + Square(w / band.q));
     return std::atan(n / d) * DegPerRad;

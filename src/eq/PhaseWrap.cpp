@@ -4,18 +4,44 @@
 
 namespace eq {
 
+namespace {
+
+// Beyond this every double is a whole even number and 360 x n may round; the
+// exact remainder is used there (no phase of the graphs comes near it).
+constexpr double ExactTurnsLimit = 1e15;
+
+// deg less the nearest whole number of turns: exact, since deg and the turns
+// are within a factor of two of each other. About -180..180.
+double LessWholeTurns(double deg)
+{
+    if (std::abs(deg) >= ExactTurnsLimit)
+        return std::fmod(deg, 360.0);
+    return deg - 360 * std::nearbyint(deg / 360);
+}
+
+} // namespace
+
 double WrapPhase(double deg)
 {
     if (!std::isfinite(deg))
         return std::nan("");
-    // fmod is exact, so this is the value the turn-by-turn loop reaches.
+    // The value the turn-by-turn loop reaches: from above 180 it stops in
+    // (-180, 180], from below -180 in [-180, 180).
     if (deg > 180) {
-        const double r = std::fmod(deg, 360.0);
-        return r > 180 ? r - 360 : r;
+        double r = LessWholeTurns(deg);
+        while (r > 180)
+            r -= 360;
+        while (r <= -180)
+            r += 360;
+        return r;
     }
     if (deg < -180) {
-        const double r = std::fmod(deg, 360.0);
-        return (r < -180 ? r + 360 : r) + 0.0; // -720 wraps to +0, as the loop gives
+        double r = LessWholeTurns(deg);
+        while (r >= 180)
+            r -= 360;
+        while (r < -180)
+            r += 360;
+        return r + 0.0; // -720 wraps to +0, as the loop gives
     }
     return deg;
 }

@@ -12,7 +12,9 @@ namespace eq {
 
 namespace {
 
-// The grid: 576 x 192 pixels, painted at the top left of the graph.
+// The graph's picture box, 8655 x 2895 twips.
+const QSize PictureSize(ui::TwipsToPx(8655), ui::TwipsToPx(2895));
+// The grid: 576 x 192 pixels at the top left of the picture.
 constexpr int GridWidth = 576;
 constexpr int GridHeight = 192;
 // 20, 30 .. 100, 200 .. 1000, 2000 .. 10000 and 20000 Hz at 575/3 pixels a decade.
@@ -25,7 +27,7 @@ constexpr int PhaseRows[] = {0, 24, 48, 72, 95, 119, 143, 167, 191};
 
 template <std::size_t N> QImage GridImage(const int (&rows)[N])
 {
-    QImage grid(GridWidth, GridHeight, QImage::Format_RGB32);
+    QImage grid(PictureSize, QImage::Format_RGB32);
     grid.fill(Qt::white);
     QPainter p(&grid);
     p.setPen(QPen(Qt::black, 1));
@@ -50,8 +52,7 @@ constexpr double RowLimit = 100000;
 
 } // namespace
 
-GraphCanvas::GraphCanvas(QWidget* parent)
-    : QWidget(parent), picture_(ui::TwipsToPx(8655), ui::TwipsToPx(2895), QImage::Format_RGB32)
+GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent), picture_(PictureSize, QImage::Format_RGB32)
 {
     setFixedSize(picture_.size());
     picture_.fill(Qt::white);
@@ -60,63 +61,72 @@ GraphCanvas::GraphCanvas(QWidget* parent)
 
 void GraphCanvas::PaintBackground(bool magnitude)
 {
-    pending_.clear();
-    picture_.fill(Qt::white);
-    QPainter p(&picture_);
-    p.drawImage(QPoint(0, 0), Grid(magnitude));
+    picture_ = Grid(magnitude); // shared until the first segment is drawn
 }
 
 void GraphCanvas::PlotPoint(int i, double row, QColor colour)
 {
     if (i == 0) {
-        flushSegments();
         pen_ = QPoint(-10, int(model::NearestInt(model::GraphY0)));
         penDown_ = true;
     }
     if (!std::isfinite(row)) {
         // A gap: the curve goes on from the next point that has a value.
-        flushSegments();
         penDown_ = false;
         return;
     }
     const QPoint to(i, int(model::NearestInt(std::clamp(row, -RowLimit, RowLimit))));
-    if (penDown_) {
-        if (colour != pendingColour_ || pending_.isEmpty()) {
-            flushSegments();
-            pendingColour_ = colour;
-            pending_ << pen_;
-        }
-        pending_ << to;
-    }
+    if (penDown_)
+        drawSegment(pen_, to, colour.rgb());
     pen_ = to;
     penDown_ = true;
 }
 
-void GraphCanvas::flushSegments()
+// A line two pixels wide, column by column: each column gets the rows the line
+// crosses within it, widened by one row up and one column left. Only the part
+// inside the picture is visited, so a row far outside costs nothing.
+void GraphCanvas::drawSegment(QPoint from, QPoint to, QRgb colour)
 {
-    if (pending_.size() > 1) {
-        QPainter p(&picture_);
-        p.setPen(QPen(pendingColour_, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(pending_);
+    if (from.x() > to.x())
+        std::swap(from, to);
+    const int w = picture_.width(), h = picture_.height();
+    uchar* const bits = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine();
+    const double dx = to.x() - from.x();
+    const double slope = dx == 0 ? 0 : (to.y() - from.y()) / dx;
+    const int yMin = std::min(from.y(), to.y()), yMax = std::max(from.y(), to.y());
+    for (int x = std::max(from.x(), 0); x <= std::min(to.x(), w); ++x) {
+        int top = yMin, bottom = yMax;
+        if (dx != 0) {
+            const double a = from.y() + slope * (std::max(x - 0.5, double(from.x())) - from.x());
+            const double b = from.y() + slope * (std::min(x + 0.5, double(to.x())) - from.x());
+            top = int(std::lround(std::min(a, b)));
+            bottom = int(std::lround(std::max(a, b)));
+        }
+        top = std::max(top - 1, 0);
+        bottom = std::min(bottom, h - 1);
+        for (int y = top; y <= bottom; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            if (x < w)
+                line[x] = colour;
+            if (x > 0)
+                line[x - 1] = colour;
+        }
     }
-    pending_.clear();
 }
 
-const QImage& GraphCanvas::Picture()
+const QImage& GraphCanvas::Picture() const
 {
-    flushSegments();
     return picture_;
 }
 
 void GraphCanvas::Finish()
 {
-    flushSegments();
     update();
 }
 
 void GraphCanvas::paintEvent(QPaintEvent*)
 {
-    flushSegments();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), picture_);
 }

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
-#include <QPolygon>
 #include <QWidget>
 
 namespace eq {
@@ -27,22 +26,20 @@ public:
     void PlotPoint(int i, double row, QColor colour);
 
     // The picture as drawn so far.
-    const QImage& Picture();
+    const QImage& Picture() const;
 
-    // Shows what was drawn (the segments of a curve are painted together).
+    // Shows what was drawn once the event loop runs.
     void Finish();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void flushSegments();
+    void drawSegment(QPoint from, QPoint to, QRgb colour);
 
     QImage picture_;
     QPoint pen_;
     bool penDown_ = false; // false after a gap
-    QPolygon pending_;     // segments not yet painted, from the pen's earlier place
-    QColor pendingColour_;
 };
 
 } // namespace eq
