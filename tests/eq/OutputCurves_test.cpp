@@ -169,3 +169,19 @@ TEST_F(OutputCurves, InputBandsSumAndTakeTheInputsPolarity)
         EXPECT_DOUBLE_EQ(c.EqInTotalPhase[i], WrapPhase(c.EqInBandPhase[0][i] + c.EqInBandPhase[1][i] +
                                                         c.EqInBandPhase[2][i] - 180));
 }
+
+TEST_F(OutputCurves, CurvesThatStartBeyondNinetyDegreesAreStoredWithTheirTruePhase)
+{
+    // A +12 dB high shelf at 20 Hz, Q 2.8: about +126 degrees at 20 Hz, not -54.
+    setBand(0, HighShelf, 12, 20, 2.8);
+    SweepBandEqOut(Dev, 0, true, nullptr);
+    EXPECT_NEAR(curves().OutBandPhase[0][0], 126.241021, 1e-6);
+    EXPECT_NEAR(curves().OutBandPhase[0][GridPoints - 1], 0, 1);
+
+    // A Bessel -12 high-pass at 30 Hz: its phase section lies below 20 Hz.
+    model::DevRec[Dev].XoType[0] = 4;
+    model::DevRec[Dev].XoFreq[0] = 30;
+    SweepCrossover(Dev, 0, true, nullptr);
+    EXPECT_NEAR(curves().XoPhase[0][0], 73.844576, 1e-6);
+    EXPECT_NEAR(curves().XoPhase[0][GridPoints - 1], 0, 1);
+}
