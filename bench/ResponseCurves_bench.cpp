@@ -2,7 +2,7 @@
 // change, all five bands of an output redrawn, and phase wrapping at the
 // longest delay against no delay.
 #include "eq/CurveStore.h"
-#include "eq/OutputCurves.h"
+#include "eq/CurveSweeps.h"
 #include "eq/PhaseWrap.h"
 #include "eq/windows/GraphCanvas.h"
 #include "eq/windows/OutputPlot.h"

@@ -1,7 +1,7 @@
 // The response of one equaliser band at one frequency: the peaking bell, the
 // high and low shelves, and the phase of an output's delay. Pure functions of
 // the band's settings; the sweeps that store and plot them are in
-// OutputCurves.h.
+// CurveSweeps.h.
 #pragma once
 
 #include "eq/PhaseWrap.h"

@@ -2,7 +2,7 @@
 
 #include "eq/CurveStore.h"
 #include "eq/GraphRows.h"
-#include "eq/OutputCurves.h"
+#include "eq/CurveSweeps.h"
 #include "eq/windows/GraphCanvas.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"

@@ -1,4 +1,4 @@
-#include "eq/OutputCurves.h"
+#include "eq/CurveSweeps.h"
 
 #include "eq/CrossoverCurves.h"
 #include "eq/CurveStore.h"

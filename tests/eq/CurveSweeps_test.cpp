@@ -3,8 +3,8 @@
 #include "SystemFixture.h"
 #include "eq/CrossoverCurves.h"
 #include "eq/CurveStore.h"
+#include "eq/CurveSweeps.h"
 #include "eq/EqCurves.h"
-#include "eq/OutputCurves.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int Dev = 3;
 
-class OutputCurves : public testing_support::SystemFixture {
+class CurveSweeps : public testing_support::SystemFixture {
 protected:
     void SetUp() override
     {
@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(OutputCurves, BandSweepStoresTheBandAndSumsItsOutput)
+TEST_F(CurveSweeps, BandSweepStoresTheBandAndSumsItsOutput)
 {
     setBand(7, Peaking, 12, 1000, 1);
     setBand(8, HighShelf, -6, 5000, 0.7);
@@ -61,7 +61,7 @@ TEST_F(OutputCurves, BandSweepStoresTheBandAndSumsItsOutput)
     EXPECT_EQ(&SlotGraph(Dev), &c); // made once, kept
 }
 
-TEST_F(OutputCurves, OnlyTheChangedBandIsRecomputed)
+TEST_F(CurveSweeps, OnlyTheChangedBandIsRecomputed)
 {
     setBand(0, Peaking, 6, 100, 2);
     SweepBandEqOut(Dev, 0, true, nullptr);
@@ -73,7 +73,7 @@ TEST_F(OutputCurves, OnlyTheChangedBandIsRecomputed)
     EXPECT_DOUBLE_EQ(curves().OutTotalMag[0][100], before + curves().OutBandMag[1][100]);
 }
 
-TEST_F(OutputCurves, DelayPolarityAndWrappingOnlyInThePhaseView)
+TEST_F(CurveSweeps, DelayPolarityAndWrappingOnlyInThePhaseView)
 {
     model::DelaySamples[Dev][2] = 48; // 1 ms
     SweepBandEqOut(Dev, 10, true, nullptr);
@@ -96,7 +96,7 @@ TEST_F(OutputCurves, DelayPolarityAndWrappingOnlyInThePhaseView)
         ASSERT_EQ(c.OutTotalPhase[4][i], 0) << i;
 }
 
-TEST_F(OutputCurves, CrossoverSweepStoresTheFilterAndSumsItsOutput)
+TEST_F(CurveSweeps, CrossoverSweepStoresTheFilterAndSumsItsOutput)
 {
     model::DevRec[Dev].XoType[6] = 7; // output 3 high-pass, LRiley -24
     model::DevRec[Dev].XoFreq[6] = 100;
@@ -118,7 +118,7 @@ TEST_F(OutputCurves, CrossoverSweepStoresTheFilterAndSumsItsOutput)
     EXPECT_GT(c.XoPhase[6][0], 300); // a fourth-order high-pass starts near +360
 }
 
-TEST_F(OutputCurves, CrossoverFrequencyFromAnImageIsBoundedForTheCurves)
+TEST_F(CurveSweeps, CrossoverFrequencyFromAnImageIsBoundedForTheCurves)
 {
     for (double freq : {0.0, -3.0, 65535.0}) {
         model::DevRec[Dev].XoFreq[0] = freq;
@@ -132,7 +132,7 @@ TEST_F(OutputCurves, CrossoverFrequencyFromAnImageIsBoundedForTheCurves)
     }
 }
 
-TEST_F(OutputCurves, CrossoverTypeOutsideTheListKeepsTheStoredCurve)
+TEST_F(CurveSweeps, CrossoverTypeOutsideTheListKeepsTheStoredCurve)
 {
     model::DevRec[Dev].XoType[9] = 3;
     SweepCrossover(Dev, 9, true, nullptr);
@@ -150,7 +150,7 @@ TEST_F(OutputCurves, CrossoverTypeOutsideTheListKeepsTheStoredCurve)
     EXPECT_EQ(curves().XoMag[9], Curve{});
 }
 
-TEST_F(OutputCurves, InputBandsSumAndTakeTheInputsPolarity)
+TEST_F(CurveSweeps, InputBandsSumAndTakeTheInputsPolarity)
 {
     auto& rec = model::DevRec[Dev];
     rec.InBandGain = {6, 0, -3};
@@ -170,7 +170,7 @@ TEST_F(OutputCurves, InputBandsSumAndTakeTheInputsPolarity)
                                                         c.EqInBandPhase[2][i] - 180));
 }
 
-TEST_F(OutputCurves, CurvesThatStartBeyondNinetyDegreesAreStoredWithTheirTruePhase)
+TEST_F(CurveSweeps, CurvesThatStartBeyondNinetyDegreesAreStoredWithTheirTruePhase)
 {
     // A +12 dB high shelf at 20 Hz, Q 2.8: about +126 degrees at 20 Hz, not -54.
     setBand(0, HighShelf, 12, 20, 2.8);
