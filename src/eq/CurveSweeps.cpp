@@ -9,6 +9,8 @@
 #include "model/DeviceArrays.h"
 #include "model/Numbers.h"
 
+#include <cstdint>
+
 namespace eq {
 
 namespace {
@@ -70,7 +72,8 @@ void SweepCrossover(int dev, int f, bool magnitudeView, const PointPlot& plot)
     SlotCurves& c = SlotGraph(dev);
     const model::DevRecord& rec = model::DevRec[dev];
     const double fc = CrossoverCurveFreq(rec.XoFreq[f]);
-    const int type = static_cast<int>(model::NearestInt(rec.XoType[f]));
+    const int64_t nearest = model::NearestInt(rec.XoType[f]);
+    const int type = nearest >= 0 && nearest < CrossoverTypes ? static_cast<int>(nearest) : -1;
     const bool highPass = f % 2 == 0;
     const int o = f / 2;
     HalfTurnCounter turns;

@@ -137,13 +137,15 @@ TEST_F(CurveSweeps, CrossoverTypeOutsideTheListKeepsTheStoredCurve)
     model::DevRec[Dev].XoType[9] = 3;
     SweepCrossover(Dev, 9, true, nullptr);
     const Curve stored = curves().XoMag[9];
-    model::DevRec[Dev].XoType[9] = 12;
     setBand(20, Peaking, 6, 300, 1);
     SweepBandEqOut(Dev, 20, true, nullptr);
-    SweepCrossover(Dev, 9, true, nullptr);
-    EXPECT_EQ(curves().XoMag[9], stored);
-    EXPECT_DOUBLE_EQ(curves().OutTotalMag[4][50],
-                     curves().OutBandMag[20][50] + stored[50]); // still re-summed
+    for (double type : {9.0, 12.0, -1.0, 4294967298.0 /* 2^32 + 2 */}) {
+        model::DevRec[Dev].XoType[9] = type;
+        SweepCrossover(Dev, 9, true, nullptr);
+        EXPECT_EQ(curves().XoMag[9], stored) << type;
+        EXPECT_DOUBLE_EQ(curves().OutTotalMag[4][50],
+                         curves().OutBandMag[20][50] + stored[50]); // still re-summed
+    }
 
     model::DevRec[Dev].XoType[9] = 0; // bypass: flat
     SweepCrossover(Dev, 9, true, nullptr);
