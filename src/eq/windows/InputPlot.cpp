@@ -1,8 +1,8 @@
 #include "eq/windows/InputPlot.h"
 
 #include "eq/CurveStore.h"
-#include "eq/GraphRows.h"
 #include "eq/CurveSweeps.h"
+#include "eq/GraphRows.h"
 #include "eq/windows/GraphCanvas.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
