@@ -79,13 +79,14 @@ DelayResult SetDelay(DevImage& image, model::DevRecord& record, const OutputRow&
 
 DelayBypassResult ToggleDelayBypass(DevImage& image, OutputRow& delayByp, int o)
 {
-    const int d = model::DelayAddr[CheckOutput(o)];
+    CheckOutput(o);
     delayByp[o] = delayByp[o] != 0 ? 0 : 1;
     image.Mem[model::DelayBypMaskAddr] = MaskOf(delayByp);
-    // The samples follow the delay the frame carries, each byte held to its range.
-    const int ms = std::min(image.Mem[d] * 256 + image.Mem[d + 1], DelayLastMs);
-    const int fine = std::min<int>(image.Mem[d + 2], DelayLastFine);
-    return {devlink::OutDelayRequest(image, o), delayByp[o] != 0, DelaySamplesOf(ms, fine, delayByp[o] != 0)};
+    // The samples follow the delay the frame carries, so the graph no longer
+    // shows the delay as it was before the toggle.
+    const DelaySteps delay = DelayFromImage(image, o);
+    return {devlink::OutDelayRequest(image, o), delayByp[o] != 0,
+            DelaySamplesOf(delay.ms, delay.fine, delayByp[o] != 0)};
 }
 
 DelaySteps DelayFromTyped(double typed, double unit)
@@ -102,6 +103,13 @@ DelaySteps DelayFromTyped(double typed, double unit)
     const int64_t fine = model::NearestInt((time - ms) / FineStepMs);
     return {std::clamp(static_cast<int>(ms), 0, DelayLastMs),
             static_cast<int>(std::clamp<int64_t>(fine, 0, DelayLastFine))};
+}
+
+DelaySteps DelayFromImage(const DevImage& image, int o)
+{
+    const int d = model::DelayAddr[CheckOutput(o)];
+    return {std::min(image.Mem[d] * 256 + image.Mem[d + 1], DelayLastMs),
+            std::min<int>(image.Mem[d + 2], DelayLastFine)};
 }
 
 } // namespace params

@@ -58,4 +58,7 @@ struct DelaySteps {
 };
 DelaySteps DelayFromTyped(double typed, double unit);
 
+// Output o's delay as the image holds it, each byte bounded to its up-down's range.
+DelaySteps DelayFromImage(const model::DevImage& image, int o);
+
 } // namespace params

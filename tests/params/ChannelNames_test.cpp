@@ -132,6 +132,11 @@ struct NameFailure {
     unsigned n;
 };
 
+void PrintTo(const NameFailure& c, std::ostream* os)
+{
+    *os << testing_support::LinkName(c.link) << ", frame " << c.n;
+}
+
 class NameFailureTest : public NameSendTest, public testing::WithParamInterface<NameFailure> {};
 
 // The fifth frame is the second of channel 1: channel 0 is sent and shown,

@@ -98,6 +98,13 @@ TEST_F(DelayTest, BypassToggleRebuildsTheMaskAndRefreshesTheSamples)
     EXPECT_EQ(image.Mem[450], 0x40);
     EXPECT_FALSE(off.bypassed);
     EXPECT_EQ(off.samples, 101);
+
+    image.Mem[16] = 0xFF; // 65535 ms and 255 steps from a damaged file
+    image.Mem[17] = 0xFF;
+    image.Mem[18] = 0xFF;
+    EXPECT_EQ(DelayFromImage(image, 0).ms, 380);
+    EXPECT_EQ(DelayFromImage(image, 0).fine, 48);
+    EXPECT_EQ(image.Mem[18], 0xFF);
 }
 
 } // namespace

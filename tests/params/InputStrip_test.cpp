@@ -198,6 +198,11 @@ struct MicLineFailure {
     std::vector<int> failedBytes; // Mem bytes the failed frame carried
 };
 
+void PrintTo(const MicLineFailure& c, std::ostream* os)
+{
+    *os << testing_support::LinkName(c.link) << ", frame " << c.n;
+}
+
 class MicLineFailureTest : public InputSequenceTest, public testing::WithParamInterface<MicLineFailure> {};
 
 TEST_P(MicLineFailureTest, StopsAtTheFailedFrame)

@@ -85,6 +85,11 @@ struct PairFailure {
     unsigned n;
 };
 
+void PrintTo(const PairFailure& c, std::ostream* os)
+{
+    *os << testing_support::LinkName(c.link) << ", frame " << c.n;
+}
+
 class StereoFailureTest : public StereoPairTest, public testing::WithParamInterface<PairFailure> {};
 
 TEST_P(StereoFailureTest, AFailedMaskFrameLinksNothing)
