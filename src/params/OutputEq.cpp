@@ -1,0 +1,203 @@
+// Output equaliser bands: the peaking limit, the band bytes and the mask.
+#include "params/OutputEq.h"
+
+#include "model/AddressTables.h"
+#include "model/Numbers.h"
+#include "model/Tables.h"
+#include "params/Frequency.h"
+#include "params/Quantisers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace params {
+
+using model::DevImage;
+using model::DevRecord;
+
+const QString EqRefusedText = QStringLiteral("Error: Parameter Q non admited. Please change Q or Frequency");
+const QString EqRefusedTitle = QStringLiteral("EQ filter");
+
+namespace {
+// The processor's own constants: pi as it uses it, and its sample rate.
+constexpr double ProcessorPi = 3.1415926535;
+constexpr double SampleRate = 48000;
+constexpr double MarkerTwipsPerDb = 60;
+constexpr double BandsPerOutput = 5;
+
+void CheckBand(int j)
+{
+    if (j < 0 || j >= 40)
+        throw std::out_of_range("band index out of range");
+}
+
+double GainDb(int position)
+{
+    return (EqGainPositions - position) / 2.0 - 12;
+}
+
+// Gain, Q and bandwidth texts of a slider position and a Q index.
+void ShowValues(EqBandView& view, int position, int q)
+{
+    view.gainPosition = position;
+    view.qIndex = q;
+    view.gainText = model::NumberText(GainDb(position));
+    view.qText = model::NumberText(q * 0.1 + 0.4);
+    view.bandwidthText = model::NumberText(model::BwTable[q]);
+}
+
+// The marker follows the slider's gain even while the band is bypassed.
+void PlaceMarker(EqBandView& view, double gainDb, double f)
+{
+    view.markerTop =
+        static_cast<float>(model::GraphMidY - (gainDb + 0.1) * MarkerTwipsPerDb + model::MarkerHalf);
+    view.markerLeft = static_cast<float>(model::Log10(f / 20) * model::TwipsPerDecade - model::MarkerHalf);
+}
+
+// A type outside the list has no caption.
+QString TypeCaption(int type)
+{
+    if (type < 0 || type >= static_cast<int>(model::FilterTypeNames.size()))
+        return {};
+    return model::FilterTypeNames[type];
+}
+
+QString OutputTip(const DevRecord& record, int o)
+{
+    for (int b = 0; b < BandsPerOutput; ++b)
+        if (record.BandGain[5 * o + b] != 0)
+            return QStringLiteral("~~~~~~");
+    return QStringLiteral("Flat");
+}
+
+uint8_t BypassMask(const DevRecord& record, int o)
+{
+    uint8_t mask = 0;
+    for (int b = 0; b < BandsPerOutput; ++b)
+        if (record.BandByp[5 * o + b] != 0)
+            mask = static_cast<uint8_t>(mask | 1u << b);
+    return mask;
+}
+
+// The frequency text reduced to whole hertz within 20..20000; a text that is
+// not a number reads the stored frequency first.
+double BandFrequency(const DevImage& image, int a, const QString& typed)
+{
+    QString text = typed;
+    if (!model::ParseNumber(text))
+        text = QString::number(StoredFrequency(image, a + 1));
+    return model::WholePart(model::ParseNumber(ClampFrequencyText(text)).value_or(LowestFrequency));
+}
+
+EqBandResult Refuse(const DevImage& image, DevRecord& record, BandRow& outEqType, int j)
+{
+    const int a = model::EqBandAddr[j];
+    const int o = j / 5;
+    outEqType[j] = image.Mem[a];
+    record.BandByp[j] = (image.Mem[model::EqBypMaskAddr[o]] >> (j % 5) & 1) ? 1.0 : 0.0;
+    return {std::nullopt, EqBandFromImage(image, j), OutputTip(record, o)};
+}
+} // namespace
+
+bool PeakingAdmitted(double f, double q)
+{
+    const double r = f / q;
+    const double x = f * ProcessorPi / q / SampleRate;
+    const double t = std::tan(x);
+    return r < 24000 && t - 1 < 0 && t + 1 > 0;
+}
+
+EqBandResult SetEqBand(DevImage& image, DevRecord& record, BandRow& outEqType, int j,
+                       const EqBandControls& controls)
+{
+    CheckBand(j);
+    const int o = j / 5;
+    const int a = model::EqBandAddr[j];
+    const int p = std::clamp(controls.gainPosition, 0, EqGainPositions);
+    const int q = std::clamp(controls.qIndex, 0, EqLastQIndex);
+
+    EqBandResult result;
+    EqBandView& view = result.view;
+    const double f = BandFrequency(image, a, controls.frequencyText);
+    ShowValues(view, p, q);
+    view.frequencyText = model::NumberText(f);
+    const double qValue = model::ParseNumber(view.qText).value_or(0.4);
+    if (outEqType[j] == 0 && !PeakingAdmitted(f, qValue))
+        return Refuse(image, record, outEqType, j);
+
+    record.BandFreq[j] = f;
+    record.BandGain[j] = record.BandByp[j] != 0 ? 0.0 : GainDb(p);
+    record.BandQ[j] = qValue;
+    view.type = outEqType[j];
+    view.typeCaption = TypeCaption(view.type);
+    PlaceMarker(view, GainDb(p), f);
+    result.tip = OutputTip(record, o);
+
+    image.Mem[model::EqBypMaskAddr[o]] = BypassMask(record, o);
+    PutLong(f, 0);
+    image.Mem[a] = static_cast<uint8_t>(outEqType[j]);
+    image.Mem[a + 1] = SplitBuf[2];
+    image.Mem[a + 2] = SplitBuf[3];
+    image.Mem[a + 3] = static_cast<uint8_t>(q);
+    image.Mem[a + 4] = static_cast<uint8_t>(EqGainPositions - p);
+    result.request = devlink::EqBandRequest(image, j);
+    return result;
+}
+
+EqBandView EqBandFromImage(const DevImage& image, int j)
+{
+    CheckBand(j);
+    const int a = model::EqBandAddr[j];
+    EqBandView view;
+    const int f = BoundedFrequency(image, a + 1);
+    const int q = std::min<int>(image.Mem[a + 3], EqLastQIndex);
+    const int g = std::min<int>(image.Mem[a + 4], EqGainPositions);
+    ShowValues(view, EqGainPositions - g, q);
+    view.frequencyText = QString::number(f);
+    view.type = image.Mem[a];
+    view.typeCaption = TypeCaption(view.type);
+    PlaceMarker(view, GainDb(view.gainPosition), f);
+    return view;
+}
+
+int EqGainPosition(double typedDb)
+{
+    const double g = SnapHalfDb(std::clamp(typedDb, -12.0, 12.0));
+    return EqGainPositions - static_cast<int>(model::NearestInt((g + 12) * 2));
+}
+
+bool ToggleEqBandBypass(DevRecord& record, int j)
+{
+    CheckBand(j);
+    record.BandByp[j] = record.BandByp[j] == 0 ? 1.0 : 0.0;
+    return record.BandByp[j] != 0;
+}
+
+void SetEqCursorShown(DevImage& image, int o, bool shown)
+{
+    if (o < 0 || o > 7)
+        throw std::out_of_range("output index out of range");
+    constexpr int FirstOutputFlag = 30;
+    image.ViewFlags[FirstOutputFlag + o] = shown ? 1 : 0;
+}
+
+FlatEqResult FlatEq(int slot, DevImage& image, DevRecord& record, BandRow& outEqType, int o,
+                    const std::array<EqBandControls, 5>& bands)
+{
+    if (o < 0 || o > 7)
+        throw std::out_of_range("output index out of range");
+    FlatEqResult result;
+    for (int b = 0; b < BandsPerOutput; ++b) {
+        EqBandControls flat = bands[b];
+        flat.gainPosition = EqFlatPosition;
+        result.bands[b] = SetEqBand(image, record, outEqType, 5 * o + b, flat);
+        if (result.bands[b]->request && SendRequest(slot, *result.bands[b]->request) == SetStatus::Failed) {
+            result.status = SetStatus::Failed;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace params
