@@ -146,6 +146,22 @@ TEST_F(CompressorTest, LinkedCopyCarriesTheBypassAndEveryValueInOneFrame)
     EXPECT_EQ(flags[4], 0);
 }
 
+TEST_F(CompressorTest, OfflineWalkRunsToTheEnd)
+{
+    // no link opened in this run: nothing is sent, every target is still written
+    auto& image = model::DevMem[0];
+    image = FactoryImage();
+    const LinkFlags linked{1, 1, 1, 1, 1, 1, 1, 1};
+    std::vector<int> shown;
+    EXPECT_EQ(LinkCompressor(0, image, model::CmpByp[0], linked, 7, CompressorPositions{240, 31, 100, 29, 29},
+                             [&](int t) { shown.push_back(t); }),
+              SetStatus::Sent);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    for (int o = 0; o < 7; ++o)
+        EXPECT_EQ(image.Mem[50 + 52 * o], 0);
+    EXPECT_EQ(image.Mem[50 + 52 * 7], 240);
+}
+
 class CompressorSimTest : public setter_test::SetterSimTest {};
 
 TEST_F(CompressorSimTest, LinkedOutputsEachGetOneFrameInAscendingOrder)

@@ -106,7 +106,7 @@ TEST_F(LimiterSimTest, LinkedOutputsGetOneFrameEachAndStopAtAFailure)
                                                     "F0 46 03 07 0F 00 00 00 00 00 1D F0 F7"}));
     expectMemoryEqualsImage();
 
-    tcp->log().clear();
+    log().clear();
     failAt(5); // the second target of the next walk
     flags[0] = 1;
     ASSERT_EQ(LinkPeakLimiter(Slot, image, flags, linked, 0, LimiterPositions{100, 29, 0}),

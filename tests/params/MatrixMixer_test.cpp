@@ -100,7 +100,7 @@ TEST_F(MatrixMixerSimTest, ResetSendsEveryCrosspointOffTwiceAndNeverALiveOne)
     EXPECT_EQ(frames[0], "F0 46 03 08 08 00 00 00 00 00 00 9E F7");      // crosspoint 0 off at 0 dB
     EXPECT_EQ(frames[2 * 20], "F0 46 03 08 0A 00 00 00 00 00 04 8A F7"); // off, still at -20 dB
     EXPECT_EQ(frames[2 * 20 + 1], "F0 46 03 08 0A 00 00 00 00 00 04 9E F7");
-    for (const auto& f : tcp->log().received())
+    for (const auto& f : log().received())
         EXPECT_TRUE(sim::dataOf(f, 7) & 0x80) << sim::hexText(f);
     EXPECT_EQ(shown.size(), 64u);
     for (int k = 0; k < 64; ++k)
@@ -114,7 +114,7 @@ TEST_F(MatrixMixerSimTest, ResetStopsAtTheFirstFailedFrame)
     // crosspoints 3 and 4 live at -10 and -5 dB, in the image and the processor
     image.Mem[8 + 3] = 20;
     image.Mem[8 + 4] = 25;
-    tcp->station().with([](sim::Processor& p) {
+    station().with([](sim::Processor& p) {
         p.at(sim::addr::Program + 8 + 3) = 20;
         p.at(sim::addr::Program + 8 + 4) = 25;
         return 0;
@@ -125,6 +125,18 @@ TEST_F(MatrixMixerSimTest, ResetStopsAtTheFirstFailedFrame)
     EXPECT_EQ(image.Mem[8 + 3], 148); // switched off at its level, and no further
     EXPECT_EQ(image.Mem[8 + 4], 25);  // never reached
     EXPECT_EQ(image.Mem[60 + 1], 30);
+    expectMemoryEqualsImage();
+}
+
+TEST_F(MatrixMixerSimTest, ResetStopsAtASerialFailureToo)
+{
+    useUsb();
+    failAt(4);
+    ASSERT_EQ(ResetRouting(Slot, model::DevMem[Slot]), SetStatus::Failed);
+    EXPECT_FALSE(model::CommError);
+    const auto frames = received();
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[3], "F0 46 00 08 08 00 00 00 00 00 01 9E F7");
     expectMemoryEqualsImage();
 }
 

@@ -3,6 +3,7 @@
 // connected TCP/IP processor of the simulator behind a slot.
 #pragma once
 
+#include "PtyBus.h"
 #include "SystemFixture.h"
 #include "TcpServer.h"
 #include "comm/Settings.h"
@@ -58,9 +59,23 @@ protected:
         model::DevMem[Slot] = FactoryImage();
     }
 
+    // Moves the slot to a USB link: a simulated processor behind COM3, which
+    // the data folder's ports/ maps to a pseudo-terminal.
+    void useUsb()
+    {
+        tcp.reset();
+        QDir(dataDir()).mkpath("ports");
+        usb = sim::PtyBus::usb(std::make_shared<sim::Station>(), dataPath("ports/COM3").toStdString());
+        model::InitCfg.ComPort = 3;
+        model::CurConnType = model::ConnUsb;
+        model::DeviceTable[Slot].ConnType = model::ConnUsb;
+        model::DevId[Slot] = 0;
+    }
+
     void TearDown() override
     {
         tcp.reset();
+        usb.reset();
         SystemFixture::TearDown();
     }
 
@@ -68,7 +83,7 @@ protected:
     std::vector<std::string> received() const
     {
         std::vector<std::string> texts;
-        for (const auto& f : tcp->log().received())
+        for (const auto& f : log().received())
             texts.push_back(sim::hexText(f));
         return texts;
     }
@@ -76,7 +91,7 @@ protected:
     // The processor's working program equals the slot's image.
     void expectMemoryEqualsImage() const
     {
-        const auto program = tcp->station().workingProgram();
+        const auto program = station().workingProgram();
         const auto& mem = model::DevMem[Slot].Mem;
         for (int i = 0; i < sim::addr::ProgramSize; ++i)
             ASSERT_EQ(program[static_cast<size_t>(i)], mem[static_cast<size_t>(i)]) << "Mem(" << i << ")";
@@ -89,11 +104,16 @@ protected:
         sim::FaultRule rule;
         rule.kind = sim::FaultKind::Drop;
         rule.fromFrame = n;
-        tcp->station().addFault(rule);
-        messages->expect("Device @ IP:127.0.5.3 will be disconnected", "Communication problem");
+        station().addFault(rule);
+        if (tcp) // a serial failure says nothing until an editor window has been opened
+            messages->expect("Device @ IP:127.0.5.3 will be disconnected", "Communication problem");
     }
 
+    sim::Station& station() const { return tcp ? tcp->station() : usb->station(); }
+    sim::FrameLog& log() const { return tcp ? tcp->log() : usb->log(); }
+
     std::unique_ptr<sim::TcpServer> tcp;
+    std::unique_ptr<sim::PtyBus> usb;
 };
 
 } // namespace setter_test
