@@ -80,13 +80,12 @@ std::optional<int> MixLevelEntry(const QString& typed)
 SetStatus ResetRouting(int slot, model::DevImage& image, const std::function<void(int k)>& shown)
 {
     // Step 2k switches crosspoint k off with its old level; step 2k + 1 sets it
-    // off at 0 dB. The boxes are unticked first, so no frame ever carries a
-    // live crosspoint at a level it did not have.
+    // off at 0 dB. Both take the crosspoint as off whatever its box showed, so
+    // no frame ever carries a live crosspoint at a level it did not have.
     return SendSteps(slot, 128, [&](int step) {
         const int k = step / 2;
-        if (step % 2 == 0)
-            return SetMixOn(image, k, false);
-        const devlink::Request request = SetMixLevel(image, k % 8, k / 8, 0, false);
+        const devlink::Request request =
+            step % 2 == 0 ? SetMixOn(image, k, false) : SetMixLevel(image, k % 8, k / 8, 0, false);
         if (shown)
             shown(k);
         return request;

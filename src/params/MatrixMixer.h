@@ -40,9 +40,11 @@ QString MixLevelTextOf(int position);
 std::optional<int> MixLevelEntry(const QString& typed);
 
 // The routing Reset: every crosspoint k = 0..63 in turn is switched off with
-// its level and then set off at 0 dB (byte 158), two frames each; `shown` (may
-// be empty) runs after both of k's bytes are written and before its second
-// frame goes out. Stops at the first failed exchange.
+// its level and then set off at 0 dB (byte 158), two frames each. `shown` (may
+// be empty) runs after each of k's two bytes is written and before its frame
+// goes out, so that the caller shows crosspoint k as the image now holds it
+// (box unticked, line hidden, then the level slider at 0 dB). Stops at the
+// first failed exchange.
 SetStatus ResetRouting(int slot, model::DevImage& image, const std::function<void(int k)>& shown = {});
 
 } // namespace params

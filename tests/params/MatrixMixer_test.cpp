@@ -102,7 +102,8 @@ TEST_F(MatrixMixerSimTest, ResetSendsEveryCrosspointOffTwiceAndNeverALiveOne)
     EXPECT_EQ(frames[2 * 20 + 1], "F0 46 03 08 0A 00 00 00 00 00 04 9E F7");
     for (const auto& f : log().received())
         EXPECT_TRUE(sim::dataOf(f, 7) & 0x80) << sim::hexText(f);
-    EXPECT_EQ(shown.size(), 64u);
+    EXPECT_EQ(shown.size(), 128u);
+    EXPECT_EQ(shown[41], 20);
     for (int k = 0; k < 64; ++k)
         EXPECT_EQ(image.Mem[8 + 52 * (k / 8) + k % 8], 158);
     expectMemoryEqualsImage();
