@@ -1,0 +1,72 @@
+// Limiter block bytes, bypass mask and frames of one output.
+#include "params/Limiter.h"
+
+#include "model/AddressTables.h"
+#include "params/DynamicsBlock.h"
+#include "params/DynamicsValues.h"
+#include "params/FlagMask.h"
+#include "params/LinkGroups.h"
+#include "params/Sequence.h"
+
+namespace params {
+
+namespace {
+// Block byte offsets: the limiter keeps attack first and threshold last.
+enum Byte { Attack, Release, Threshold };
+const DynamicsBlock<3> Block{model::LimAddr, {TimeMax, TimeMax, ThresholdMax}};
+
+devlink::Request StoreAndFrame(model::DevImage& image, int o, Byte byte, int position)
+{
+    Block.store(image, o, byte, position);
+    return devlink::OutLimiterRequest(image, o);
+}
+} // namespace
+
+devlink::Request SetLimiterThreshold(model::DevImage& image, int o, int position)
+{
+    return StoreAndFrame(image, o, Threshold, position);
+}
+devlink::Request SetLimiterRelease(model::DevImage& image, int o, int position)
+{
+    return StoreAndFrame(image, o, Release, position);
+}
+devlink::Request SetLimiterAttack(model::DevImage& image, int o, int position)
+{
+    return StoreAndFrame(image, o, Attack, position);
+}
+
+devlink::Request ToggleLimiterBypass(model::DevImage& image, BypassFlags& limByp, int o)
+{
+    FlipFlag(limByp, o, image.Mem[model::LimBypMaskAddr]);
+    return devlink::OutLimiterRequest(image, o);
+}
+
+LimiterPositions LimiterPositionsOf(const model::DevImage& image, int o)
+{
+    const auto at = [&](Byte byte) { return Block.position(image, o, byte); };
+    return {at(Threshold), at(Release), at(Attack)};
+}
+
+QString LimiterTooltip(const QString& thresholdText)
+{
+    return thresholdText + QStringLiteral(" dBu");
+}
+
+devlink::Request LinkPeakLimiterValues(model::DevImage& image, BypassFlags& limByp, int o, int t,
+                                       const LimiterPositions& source)
+{
+    FollowFlag(limByp, o, t, image.Mem[model::LimBypMaskAddr]);
+    Block.store(image, t, Release, source.release);
+    Block.store(image, t, Attack, source.attack);
+    return SetLimiterThreshold(image, t, source.threshold);
+}
+
+SetStatus LinkPeakLimiter(int slot, model::DevImage& image, BypassFlags& limByp, const LinkFlags& outLinked,
+                          int o, const LimiterPositions& source, const std::function<void(int t)>& showTarget)
+{
+    return SendToTargets(
+        slot, OutputTargets(outLinked, o),
+        [&](int t) { return LinkPeakLimiterValues(image, limByp, o, t, source); }, showTarget);
+}
+
+} // namespace params
