@@ -3,6 +3,7 @@
 
 #include "link/OfflineGuard.h"
 #include "model/DevRecord.h"
+#include "model/Flags.h"
 #include "ui/Seams.h"
 
 #include <stdexcept>
@@ -60,6 +61,7 @@ Outcome ConfigureExtSignals(int dev, uint8_t mask, std::optional<int> mode, std:
     }
     if (devlink::RefuseWhenOffline(dev, Title))
         return Outcome::Refused;
+    const model::FlagGuard busy(model::CommIdle, false);
     if (!SendAll(dev, ExtSignalFrames(mask, *mode, *priority)))
         return Outcome::Failed;
     rec.ExtMode = *mode;

@@ -74,6 +74,7 @@ void TakeOverProgram(model::DevImage& target, const model::DevImage& loaded)
 
 Outcome SendProgramBatch(int dev, ProgressView* progress, const ApplyProgram& apply)
 {
+    const model::FlagGuard busy(model::CommIdle, false);
     const model::FlagGuard transfer(model::TransferFlag, true);
     const ProgressRun bar(progress, ApplyProgressMax);
     if (!Sent(devlink::BulkBracketRequest(0), dev))

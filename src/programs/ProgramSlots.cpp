@@ -124,6 +124,7 @@ Outcome StoreProgram(int dev, SlotRef where, const QString& name, ProgressView* 
 
     model::DevImage stored;
     const std::vector<devlink::Request> frames = StoreFrames(model::DevMem[dev], where, name, &stored);
+    const model::FlagGuard busy(model::CommIdle, false);
     ProgressRun bar(progress, StoreProgressMax);
     const bool sent = SendAll(dev, frames, [&](std::size_t k) {
         if (k < CountedStoreFrames)
@@ -158,6 +159,7 @@ Outcome ReadProgram(int dev, SlotRef where, ProgressView* progress, const ApplyP
     if (!ReadAllowed(dev, where))
         return Outcome::Refused;
 
+    const model::FlagGuard busy(model::CommIdle, false);
     ProgressRun bar(progress, ReadProgressMax);
     std::array<uint8_t, model::DevImage::ProgramSize> scratch{};
     const int base = ProgSlotAddr(ProgramNumber(where));

@@ -47,6 +47,11 @@ private:
 // Whether its frames go out is up to TxInhibit; it stops at its first failure.
 using ApplyProgram = std::function<params::SetStatus()>;
 
+// The multi-frame operations of this module (store, read, the batch of a
+// load, the external-signal configuration) hold CommIdle False while they
+// send, so that no other window starts an operation or closes meanwhile, and
+// put it back on every way out.
+
 // Sends the requests to the slot in order and stops at the first failed
 // exchange, on a serial link as on TCP/IP. After each success `afterEach`
 // (when given) runs with the request's position. True when all succeeded.

@@ -73,6 +73,7 @@ protected:
     {
         return [this, dev] {
             transferDuringApply = model::TransferFlag;
+            busyDuringApply = !model::CommIdle;
             const auto requests = ApplyFrames(DevMem[dev]);
             EXPECT_EQ(requests.size(), 451u);
             const bool sent = SendAll(dev, requests, [&](std::size_t k) {
@@ -90,6 +91,7 @@ protected:
     }
 
     bool transferDuringApply = false;
+    bool busyDuringApply = false;
 };
 
 TEST_F(ProgramFileTest, LoadMeetsFilesOfEverySize)
@@ -191,8 +193,9 @@ TEST_F(ProgramFileTest, AFileSavedFromOneProcessorLoadsIntoAnotherAsOneBatch)
     ASSERT_EQ(sent.size(), 453u);
     EXPECT_EQ(sim::hexText(sent.front()), "F0 46 01 1E 00 00 00 00 00 00 00 00 F7");
     EXPECT_EQ(sim::hexText(sent.back()), "F0 46 01 1E 01 00 00 00 00 00 00 00 F7");
-    EXPECT_TRUE(transferDuringApply);
+    EXPECT_TRUE(transferDuringApply && busyDuringApply);
     EXPECT_FALSE(model::TransferFlag);
+    EXPECT_TRUE(model::CommIdle);
     EXPECT_EQ(progress.maximum, 289);
     EXPECT_EQ(progress.value, 275);
     EXPECT_FALSE(progress.visible);

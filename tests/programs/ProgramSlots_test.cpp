@@ -68,7 +68,7 @@ protected:
     Outcome read(SlotRef where)
     {
         return ReadProgram(0, where, &progress, [&] {
-            applied.push_back({model::TxInhibit, model::NoPlot, model::TransferFlag});
+            applied.push_back({model::TxInhibit, model::NoPlot, model::TransferFlag, !model::CommIdle});
             for (int k = 0; k < 275; ++k)
                 progress.AdvanceProgress();
             // The apply's frames go through the sender like the setters' do.
@@ -76,7 +76,7 @@ protected:
         });
     }
 
-    std::vector<std::array<bool, 3>> applied;
+    std::vector<std::array<bool, 4>> applied;
 };
 
 TEST_F(ProgramSlotsTest, StoreIntoProgramSlotSendsTheProgramTheNameAndTheProgramNumber)
@@ -213,8 +213,9 @@ TEST_F(ProgramSlotsTest, ReadTakesTheSlotOverRecallsItAndAppliesItWithoutSending
     EXPECT_EQ(ImageProgram(0), memory(ProgSlotAddr(2), 912));
     EXPECT_EQ(memory(64, 912), memory(ProgSlotAddr(2), 912));
 
-    EXPECT_EQ(applied, (std::vector<std::array<bool, 3>>{{true, true, true}}));
+    EXPECT_EQ(applied, (std::vector<std::array<bool, 4>>{{true, true, true, true}}));
     EXPECT_FALSE(model::TxInhibit || model::NoPlot || model::TransferFlag);
+    EXPECT_TRUE(model::CommIdle);
     EXPECT_EQ(progress.maximum, 403);
     EXPECT_EQ(progress.value, 389);
     EXPECT_FALSE(progress.visible);
