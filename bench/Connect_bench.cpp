@@ -33,6 +33,7 @@
 
 namespace {
 
+using bench_support::PacedLine;
 using bench_support::SimProcess;
 
 constexpr const char* Address = "127.0.0.2";
@@ -120,37 +121,11 @@ void BM_MinimalClientTcp(benchmark::State& state)
 }
 BENCHMARK(BM_MinimalClientTcp)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A temporary data folder with a ports/ folder, and velmora-sim on a paced
-// pseudo-terminal linked at ports/COM1 there.
-class PacedLine {
-public:
-    PacedLine()
-    {
-        char dir[] = "/tmp/velmora-connect-bench-XXXXXX";
-        if (!mkdtemp(dir))
-            throw std::runtime_error("no temporary folder");
-        folder = dir;
-        mkdir((folder + "/ports").c_str(), 0700);
-        sim = std::make_unique<SimProcess>(
-            std::vector<std::string>{"--pty", link(), "--pace", "--stored", AllStored});
-    }
-    ~PacedLine()
-    {
-        sim.reset();
-        rmdir((folder + "/ports").c_str());
-        rmdir(folder.c_str());
-    }
-    std::string link() const { return folder + "/ports/COM1"; }
-
-    std::string folder;
-    std::unique_ptr<SimProcess> sim;
-};
-
 const double WireSecondsPerConnect = 166 * 26 * 10 / 57600.0;
 
 void BM_ConnectPacedPty(benchmark::State& state)
 {
-    PacedLine line;
+    PacedLine line({"--stored", AllStored});
     PrepareEditor(model::ConnUsb);
     comm::CommSettings().dataFolder = QString::fromStdString(line.folder);
     ConnectLoop(state, WireSecondsPerConnect);
@@ -161,7 +136,7 @@ BENCHMARK(BM_ConnectPacedPty)->UseRealTime()->Unit(benchmark::kMillisecond)->Ite
 // The same frames from a minimal client, for what the paced simulator itself costs.
 void BM_MinimalClientPacedPty(benchmark::State& state)
 {
-    PacedLine line;
+    PacedLine line({"--stored", AllStored});
     const std::vector<sim::Frame> frames = ConnectFrames();
     auto client = sim::LinkClient::serial(line.link());
     double seconds = 0;

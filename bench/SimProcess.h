@@ -5,8 +5,10 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -71,6 +73,33 @@ public:
 private:
     pid_t pid_ = -1;
     uint16_t port_ = 0;
+};
+
+// A temporary data folder with a ports/ folder, and velmora-sim on a paced
+// pseudo-terminal linked at ports/COM1 there, started with `extraArgs`.
+class PacedLine {
+public:
+    explicit PacedLine(std::vector<std::string> extraArgs = {})
+    {
+        char dir[] = "/tmp/velmora-bench-XXXXXX";
+        if (!mkdtemp(dir))
+            throw std::runtime_error("no temporary folder");
+        folder = dir;
+        mkdir((folder + "/ports").c_str(), 0700);
+        std::vector<std::string> args{"--pty", link(), "--pace"};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        sim = std::make_unique<SimProcess>(args);
+    }
+    ~PacedLine()
+    {
+        sim.reset();
+        rmdir((folder + "/ports").c_str());
+        rmdir(folder.c_str());
+    }
+    std::string link() const { return folder + "/ports/COM1"; }
+
+    std::string folder;
+    std::unique_ptr<SimProcess> sim;
 };
 
 } // namespace bench_support

@@ -1,0 +1,32 @@
+// Reading the head of a user's file without ever creating, changing or
+// deleting it, and replacing a file whole through a temporary file, with the
+// messages both give when they cannot.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace programs {
+
+// The first `maxBytes` bytes of the file, opened read-only. A missing file
+// gives " File not found. Try again." (title " Error"), one that cannot be
+// opened or read says so; both give nothing.
+std::optional<QByteArray> ReadFileHead(const QString& path, qint64 maxBytes);
+
+// Writes `bytes` as the whole new content of `path`: into a temporary file
+// renamed over the target, so a failure leaves the old file as it was. A
+// failure is reported (`notSaved`, then ": <path> could not be written.") and
+// gives false.
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, const QString& notSaved);
+
+// The message of a file that is too short for what it should hold; nothing
+// has been changed.
+void ReportTooShort(const QString& path, qint64 size, const QString& expected);
+
+// A path in the data folder (AppDir, or the current directory before it is set).
+QString DataFolderPath(const QString& relative);
+// AppDir & "/preset", where program and switch preset files are offered.
+QString PresetFolder();
+
+} // namespace programs
