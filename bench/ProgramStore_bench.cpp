@@ -19,7 +19,7 @@
 #include "model/Reset.h"
 #include "programs/ProgramFile.h"
 #include "programs/ProgramSlots.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

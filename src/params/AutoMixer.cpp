@@ -4,7 +4,7 @@
 #include "model/AddressTables.h"
 #include "model/Numbers.h"
 #include "params/SliderIndex.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <algorithm>
 #include <stdexcept>

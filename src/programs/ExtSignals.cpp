@@ -4,7 +4,7 @@
 #include "link/OfflineGuard.h"
 #include "model/DevRecord.h"
 #include "model/Flags.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <stdexcept>
 

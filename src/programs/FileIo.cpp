@@ -2,7 +2,7 @@
 #include "programs/FileIo.h"
 
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QDir>
 #include <QFile>

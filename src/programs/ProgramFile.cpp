@@ -7,7 +7,7 @@
 #include "model/Flags.h"
 #include "programs/FileIo.h"
 #include "programs/ProgramSlots.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <algorithm>
 #include <stdexcept>

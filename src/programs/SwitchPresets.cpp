@@ -7,7 +7,7 @@
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "programs/FileIo.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <stdexcept>
 

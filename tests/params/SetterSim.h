@@ -14,7 +14,7 @@
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <algorithm>
 #include <memory>
