@@ -77,7 +77,4 @@ inline constexpr uint8_t CmdExtPriority = 0x29;
 inline constexpr uint8_t CmdExtMode = 0x2C;
 inline constexpr uint8_t CmdExtSignalMask = 0x2D;
 
-// The processor's memory address of Mem(i).
-inline constexpr int ProgramBase = 64;
-
 } // namespace devlink

@@ -9,6 +9,7 @@
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
 #include "model/Reset.h"
 #include "comm/Settings.h"
 #include "seams/Seams.h"
@@ -29,7 +30,6 @@ const model::ResetHook hook([] {
 
 constexpr int BaudRate = 57600;
 constexpr int ConnectTimeoutMs = 200;
-constexpr int WorkingProgramAddr = 64;
 
 void Advance(int slot)
 {
@@ -117,7 +117,7 @@ bool ReadConnectedDevice(int slot)
         Advance(slot);
     }
     for (int a = 0; a < model::DevImage::ProgramSize; a += 8) {
-        const auto bytes = Ask(slot, ReadMem8Request(WorkingProgramAddr + a));
+        const auto bytes = Ask(slot, ReadMem8Request(model::DevAddrOfMem(a)));
         if (!bytes)
             return false;
         std::copy(bytes->begin(), bytes->end(), readout.image.Mem.begin() + a);
