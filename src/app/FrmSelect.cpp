@@ -64,7 +64,7 @@ void FrmSelect::Form_Load()
     Combo1->setCurrentIndex(port >= 0 && port <= 32 ? port : 0);
     Combo1_Click();
     const int type = model::InitCfg.ConnType;
-    model::CurConnType = int16_t(type == model::ConnUsb || type == model::ConnRs485 ? type : model::ConnTcp);
+    model::CurConnType = int16_t(model::IsSerialType(type) ? type : model::ConnTcp);
     Option2[model::CurConnType]->setChecked(true);
     Option2_Click(model::CurConnType);
 }

@@ -125,7 +125,7 @@ bool MDIFrmMain::MDIForm_Load()
     model::BuildStartupTables();
 
     model::InitCfg = devlink::ReadInitCfg();
-    if (model::InitCfg.ConnType != model::ConnUsb && model::InitCfg.ConnType != model::ConnRs485)
+    if (!model::IsSerialType(model::InitCfg.ConnType))
         model::InitCfg.ConnType = model::ConnTcp;
     SetConnectionCaption(devlink::ConnectionCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
     model::CurConnType = model::InitCfg.ConnType;

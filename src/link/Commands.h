@@ -9,6 +9,9 @@
 // same name cannot live beside it.
 namespace devlink {
 
+// Serial links run at 57600 baud, 8N1.
+inline constexpr int SerialBaud = 57600;
+
 // Link and identity.
 inline constexpr uint8_t CmdProbe = 0x00;
 inline constexpr uint8_t CmdIdentify = 0x39;

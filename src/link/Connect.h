@@ -16,10 +16,24 @@ extern bool PortOpen;       // the serial port opened and the device answered
 // Progress maximum of a connect: 912 / 8 + 32 + 5 + 4.
 inline constexpr int ConnectProgressMaximum = 155;
 
+// How a link open goes: how many probes a serial device gets, the pause
+// before the second attempt to open the serial port, and whether the user is
+// told why the device could not be reached.
+struct LinkOpenPolicy {
+    int serialProbes;
+    int reopenPauseMs;
+    bool tellUser;
+};
+// Connect All: silent, two probes, the port reopened at once.
+inline constexpr LinkOpenPolicy ConnectAllOpen{2, 0, false};
+// The panel's Connect: "COM not found", "Devices disconnected" or "IP address:
+// ... not found", four probes, 50 ms before the port is tried again.
+inline constexpr LinkOpenPolicy PanelOpen{4, 50, true};
+
 // Opens the slot's link (TCP connection, or the serial port) and probes the
 // device; true when it answered. The slot is connected (State 1) afterwards,
 // and its frame address set, only then.
-bool OpenDeviceLink(int slot);
+bool OpenDeviceLink(int slot, const LinkOpenPolicy& policy = ConnectAllOpen);
 
 // The reads of a connect once the link is open: two device-name frames, the
 // 114 reads of the working program and the connect-time read of everything

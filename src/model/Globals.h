@@ -38,6 +38,12 @@ extern InitConfig InitCfg;
 // Connection type of the open project: 0 USB, 1 RS485, any other TCP/IP.
 extern int16_t CurConnType;
 
+// Whether the links of this run are serial: every link has the project's type.
+inline bool SerialLinkInUse()
+{
+    return IsSerialType(CurConnType);
+}
+
 // Automixer N.O.M attenuation table per slot, in 0.1 dB steps.
 inline constexpr int NomAttCount = 8;
 inline constexpr std::array<uint8_t, NomAttCount> NomAttStart{0, 30, 48, 60, 70, 78, 85, 90};

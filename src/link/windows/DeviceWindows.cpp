@@ -1,6 +1,7 @@
 // Device panels inside the main window, and the connection-type switch.
 #include "link/windows/DeviceWindows.h"
 
+#include "comm/PortNames.h"
 #include "link/windows/FrmDevice.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -49,9 +50,9 @@ QString ConnectionCaption(int type, int comPort)
 {
     switch (type) {
     case model::ConnUsb:
-        return QStringLiteral("USB-COM%1").arg(comPort);
+        return "USB-" + comm::ComPortName(comPort);
     case model::ConnRs485:
-        return QStringLiteral("RS485-COM%1").arg(comPort);
+        return "RS485-" + comm::ComPortName(comPort);
     default:
         return QStringLiteral("TCP/IP");
     }
