@@ -117,7 +117,7 @@ void FrmSelect::Command1_Click(int index)
         model::InitCfg.ConnType = model::ConnTcp;
     if (devlink::MainSide())
         devlink::MainSide()->SetConnectionCaption(
-            devlink::ConnectionCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
+            devlink::ConnectionButtonCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
     model::CurConnType = model::InitCfg.ConnType;
     if (!devlink::WriteInitCfg(model::InitCfg))
         ui::ShowMessage("The connection settings could not be saved in init.cfg.", "Select",

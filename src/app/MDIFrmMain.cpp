@@ -127,7 +127,7 @@ bool MDIFrmMain::MDIForm_Load()
     model::InitCfg = devlink::ReadInitCfg();
     if (!model::IsSerialType(model::InitCfg.ConnType))
         model::InitCfg.ConnType = model::ConnTcp;
-    SetConnectionCaption(devlink::ConnectionCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
+    SetConnectionCaption(devlink::ConnectionButtonCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
     model::CurConnType = model::InitCfg.ConnType;
     model::NomAtt.fill(model::NomAttStart);
 

@@ -3,7 +3,9 @@
 #include "link/windows/FrmDevice.h"
 
 #include "link/DeviceSlots.h"
-#include "link/windows/DeviceWindows.h"
+#include "link/windows/DevicePanels.h"
+#include "link/windows/EditorRegistry.h"
+#include "link/windows/MainWindowSide.h"
 #include "link/windows/FrmNickName.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -207,7 +209,7 @@ bool FrmDevice::Form_QueryUnload()
 {
     const model::FlagGuard busy(model::CtrlBusy, true);
     model::PanelDev = int16_t(slot_);
-    if (model::EditorOpen[slot_])
+    if (EditorIsOpen(slot_))
         return false;
     if (!model::RemovingDevices &&
         ui::ShowMessage("                Are you sure?", "Delete Device", ui::MsgIcon::None,

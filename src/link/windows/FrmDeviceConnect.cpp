@@ -3,7 +3,8 @@
 #include "link/CommLinks.h"
 #include "link/Commands.h"
 #include "link/Connect.h"
-#include "link/windows/DeviceWindows.h"
+#include "link/windows/EditorRegistry.h"
+#include "link/windows/MainWindowSide.h"
 #include "link/windows/FrmDevice.h"
 #include "link/ModRxTx.h"
 #include "model/Flags.h"
@@ -25,7 +26,7 @@ void FrmDevice::Label1_Click()
     const model::FlagGuard ctrlBusy(model::CtrlBusy, true);
     const model::FlagGuard toolbarBusy(model::ToolbarBusy, true);
     model::PanelDev = int16_t(slot_);
-    if (model::EditorOpen[slot_])
+    if (EditorIsOpen(slot_))
         return;
     setCursor(Qt::BusyCursor);
     if (model::DeviceTable[slot_].State == 1)
