@@ -104,14 +104,6 @@ void MDIFrmMain::SetConnectionCaption(const QString& caption)
     Command1[ConnectionCmd]->setText(caption);
 }
 
-void MDIFrmMain::SetBusyPointer(bool busy)
-{
-    if (busy)
-        setCursor(Qt::BusyCursor);
-    else
-        unsetCursor();
-}
-
 bool MDIFrmMain::MDIForm_Load()
 {
     model::ToolbarBusy = false;
@@ -143,7 +135,6 @@ bool MDIFrmMain::MDIForm_Load()
     }
     ReopenPanels();
 
-    SetBusyPointer(false);
     Timer7->start(1000);
     return true;
 }

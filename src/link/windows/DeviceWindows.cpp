@@ -40,13 +40,11 @@ bool SwitchConnection(int fromType, int toType)
     if (ui::ShowMessage(question, "Load Project", ui::MsgIcon::None, ui::MsgButtons::YesNo) !=
         ui::MsgAnswer::Yes) {
         model::ToolbarBusy = false;
-        if (mainSide)
-            mainSide->SetBusyPointer(false);
         return false;
     }
     model::CurConnType = int16_t(toType);
     model::InitCfg.ConnType = int16_t(toType);
-    if (mainSide)
+    if (MainWindowSide* mainSide = MainSide())
         mainSide->SetConnectionCaption(ConnectionButtonCaption(toType, model::InitCfg.ComPort));
     return true;
 }

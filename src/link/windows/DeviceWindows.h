@@ -19,7 +19,7 @@ QString ConnectionButtonCaption(int type, int comPort);
 
 // Asks whether to switch to the connection type of a project being loaded.
 // Yes: the type becomes current (init.cfg is not written); No: the toolbar is
-// free again and the pointer normal.
+// free again (the caller's pointer guard restores the pointer).
 bool SwitchConnection(int fromType, int toType);
 
 } // namespace devlink

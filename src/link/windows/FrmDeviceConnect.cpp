@@ -10,6 +10,7 @@
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "seams/Seams.h"
+#include "ui/BusyPointer.h"
 
 namespace devlink {
 namespace {
@@ -28,14 +29,11 @@ void FrmDevice::Label1_Click()
     model::PanelDev = int16_t(slot_);
     if (EditorIsOpen(slot_))
         return;
-    setCursor(Qt::BusyCursor);
+    const ui::BusyPointer busy(this);
     if (model::DeviceTable[slot_].State == 1)
         Disconnect();
     else
         Connect();
-    unsetCursor();
-    if (MainSide())
-        MainSide()->SetBusyPointer(false);
 }
 
 void FrmDevice::Disconnect()
@@ -49,16 +47,13 @@ void FrmDevice::Disconnect()
             return;
         entry.State = 0;
     } else {
-        if (MainSide())
-            MainSide()->SetBusyPointer(true);
+        const ui::BusyPointer busy(MainSide() ? MainSide()->PointerWindow() : nullptr);
         if (TcpLink().TcpIsConnected(slot_)) {
             if (SendFrame(slot_, CmdDisconnect, 0, 0, 0, 0, 0, 0, 0, 0) != 0)
                 return;
             TcpLink().TcpDisconnect(slot_);
         }
         entry.State = 0;
-        if (MainSide())
-            MainSide()->SetBusyPointer(false);
     }
     UpdatePanel();
 }

@@ -192,9 +192,9 @@ void FrmScan::SetScanning(bool scanning)
     Command2[0]->setEnabled(!scanning);
     Command2[1]->setEnabled(!scanning);
     if (scanning)
-        setCursor(Qt::WaitCursor);
+        busy_.emplace(this);
     else
-        unsetCursor();
+        busy_.reset();
     Label1->setVisible(scanning);
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QMdiArea;
+class QWidget;
 
 namespace devlink {
 
@@ -17,8 +18,8 @@ public:
     virtual void SetAddDeviceEnabled(bool enabled) = 0;
     // The caption of the toolbar's connection-type button.
     virtual void SetConnectionCaption(const QString& caption) = 0;
-    // The main window's mouse pointer: arrow and hourglass, or normal.
-    virtual void SetBusyPointer(bool busy) = 0;
+    // The window whose pointer shows that the main window is busy.
+    virtual QWidget* PointerWindow() = 0;
 };
 void SetMainWindowSide(MainWindowSide* side);
 MainWindowSide* MainSide();
