@@ -18,17 +18,11 @@
 
 namespace devlink {
 
-int16_t SerialDevID = 0;
-QString ConnIP;
-bool PortOpen = false;
+LinkOpenState LinkOpen;
 
 namespace {
 
-const model::ResetHook hook([] {
-    SerialDevID = 0;
-    ConnIP.clear();
-    PortOpen = false;
-});
+const model::ResetHook hook([] { LinkOpen = {}; });
 
 constexpr int ConnectTimeoutMs = 200;
 

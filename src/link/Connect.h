@@ -8,10 +8,16 @@
 
 namespace devlink {
 
-// Link-open state, shared with the device panel's own link open.
-extern int16_t SerialDevID; // the address the slot takes on a serial link: 0 USB, its ID on RS-485
-extern QString ConnIP;      // the address text of the device being opened over TCP/IP
-extern bool PortOpen;       // the serial port opened and the device answered
+// The state of the last link open, reset as a whole.
+struct LinkOpenState {
+    int16_t SerialDevID = 0; // the address the slot takes on a serial link: 0 USB, its ID on RS-485
+    QString ConnIP;          // the address text of the device being opened over TCP/IP
+    bool PortOpen = false;   // the serial port opened and the device answered
+};
+extern LinkOpenState LinkOpen;
+inline int16_t& SerialDevID = LinkOpen.SerialDevID;
+inline QString& ConnIP = LinkOpen.ConnIP;
+inline bool& PortOpen = LinkOpen.PortOpen;
 
 // Progress maximum of a connect: 912 / 8 + 32 + 5 + 4.
 inline constexpr int ConnectProgressMaximum = 155;
