@@ -6,7 +6,7 @@
 #include "link/ConnectView.h"
 #include "link/CommLinks.h"
 #include "link/ModRxTx.h"
-#include "link/Speaker.h"
+#include "link/ReadAllFromDevice.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"

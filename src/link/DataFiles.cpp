@@ -1,7 +1,7 @@
 // Reading and writing init.cfg, start.ini and startBf.ini.
 #include "link/DataFiles.h"
 
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 
 #include <QDir>
 #include <QFile>

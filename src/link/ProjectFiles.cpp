@@ -2,7 +2,7 @@
 #include "link/ProjectFiles.h"
 
 #include "link/ConnectView.h"
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
 #include "seams/Seams.h"

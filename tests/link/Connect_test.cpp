@@ -5,7 +5,7 @@
 #include "link/ConnectView.h"
 #include "link/DeviceIdentity.h"
 #include "link/DeviceSlots.h"
-#include "link/Speaker.h"
+#include "link/ReadAllFromDevice.h"
 #include "comm/Settings.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"

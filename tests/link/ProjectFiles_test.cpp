@@ -2,7 +2,7 @@
 // in the test's data folder.
 #include "SystemFixture.h"
 #include "link/ConnectView.h"
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 #include "link/ProjectFiles.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"

@@ -4,7 +4,7 @@
 #include "comm/TCPLib.h"
 #include "link/Commands.h"
 #include "link/ModRxTx.h"
-#include "link/Speaker.h"
+#include "link/FactoryPreset.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"

@@ -3,7 +3,7 @@
 // switch presets and the program in use.
 #include "link/ConnectFrames.h"
 #include "link/ConnectView.h"
-#include "link/Speaker.h"
+#include "link/ReadAllFromDevice.h"
 #include "model/DefaultProgram.h"
 #include "model/DeviceTable.h"
 #include "model/MemoryMap.h"
