@@ -47,6 +47,10 @@ FrmSelect::FrmSelect(QWidget* parent) : QDialog(parent)
     buttons->addWidget(Command1[0]);
     for (int i = 0; i < 2; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    // Enter confirms the choice; it never starts a search of every port.
+    Command2->setAutoDefault(false);
+    Command1[1]->setAutoDefault(false);
+    Command1[0]->setDefault(true);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -156,6 +156,13 @@ void MDIFrmMain::RemoveDeviceCommand()
         return;
     const ui::BusyPointer busy(this);
     CloseAllPanels();
+    // Devices of another connection type have no panel: they go too, so the
+    // table empties and the connection type can be chosen again.
+    for (int slot = 0; slot < model::SlotCount; ++slot) {
+        if (model::DeviceTable[slot].Used)
+            devlink::ClearDevice(slot);
+        keptImage_[slot] = false;
+    }
 }
 
 void MDIFrmMain::ConnectAllCommand()
