@@ -167,7 +167,7 @@ void MDIFrmMain::ReopenPanels()
         }
         entry.State = 0;
         devlink::ShowDevice(slot);
-        devlink::MovePanelTwips(slot, entry.WinLeft, entry.WinTop);
+        devlink::RestorePanelPlace(slot, entry.WinLeft, entry.WinTop);
         if (model::CurConnType == model::ConnUsb)
             SetAddDeviceEnabled(false);
     }

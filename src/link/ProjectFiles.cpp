@@ -1,5 +1,6 @@
 // Saving and loading project files.
 #include "link/ProjectFiles.h"
+#include "link/RegularFile.h"
 
 #include "link/ConnectView.h"
 #include "link/DeviceTableFile.h"
@@ -89,7 +90,7 @@ bool LoadProject()
         ReportError(QStringLiteral(" File not found. Try again."));
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file)) {
         ReportError(OpenFailedText(*path));
         return false;
     }

@@ -8,6 +8,8 @@
 #include "ui/Twips.h"
 
 #include <QMdiArea>
+#include <algorithm>
+#include <cmath>
 
 namespace devlink {
 
@@ -39,6 +41,37 @@ void MovePanelTwips(int slot, double left, double top)
 {
     if (model::IsSlot(slot) && DevPanel[slot])
         DevPanel[slot]->move(ui::TwipsToPx(left), ui::TwipsToPx(top));
+}
+
+namespace {
+
+// The room panels have: the area, or while the main window has not been laid
+// out yet (the start-up places panels before it shows) the main window.
+QSize PanelRoom()
+{
+    const MainWindowSide* side = MainSide();
+    QMdiArea* area = side ? const_cast<MainWindowSide*>(side)->DeviceArea() : nullptr;
+    if (!area)
+        return {};
+    return area->isVisible() ? area->size() : area->window()->size();
+}
+
+// A place in twips kept between 0 and the room left beside the panel.
+double Within(double twips, int roomPx, int panelPx)
+{
+    const double most = std::max(0.0, ui::PxToTwips(roomPx - panelPx));
+    return std::isfinite(twips) ? std::clamp(twips, 0.0, most) : 0.0;
+}
+
+} // namespace
+
+void RestorePanelPlace(int slot, double left, double top)
+{
+    if (!model::IsSlot(slot) || !DevPanel[slot])
+        return;
+    const QSize room = PanelRoom();
+    const FrmDevice& panel = *DevPanel[slot];
+    MovePanelTwips(slot, Within(left, room.width(), panel.width()), Within(top, room.height(), panel.height()));
 }
 
 void ArrangeDeviceWindows()

@@ -21,6 +21,11 @@ void ShowDevice(int slot);
 // Panel place inside the main window, in twips.
 void MovePanelTwips(int slot, double left, double top);
 
+// Puts the slot's panel at a place read from start.ini or a project file,
+// brought inside the main window's area: a place from a larger screen or a
+// damaged file would leave the panel out of reach. The stored values stay.
+void RestorePanelPlace(int slot, double left, double top);
+
 // Places the panels of the used slots in columns of 16, in slot order. A used
 // slot without a panel (a device of another connection type) takes no place.
 void ArrangeDeviceWindows();
