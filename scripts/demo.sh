@@ -29,4 +29,7 @@ echo "demo: two simulated processors listen on 127.0.0.2:1001 (\"Demo hall\") an
 echo "demo: $DEMO/init.cfg selects TCP/IP and $DEMO/start.ini lists both; every frame goes to $DEMO/frames.log"
 echo "demo: starting the editor in $DEMO"
 cd "$DEMO"
-../../build/velmora
+# The namespace has no address but 127.0.0.1, which the network scan refuses
+# to start from: the communication layer's setting hands it another loopback
+# address, so IP Search scans 127.0.0.1..254 and finds both processors.
+VELMORA_LOCAL_ADDRESSES=127.0.0.10 ../../build/velmora

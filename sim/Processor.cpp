@@ -81,8 +81,8 @@ void Processor::storeProgram(int p, const std::string& name)
         return;
     auto program = workingProgram();
     for (int k = 0; k < 16; ++k)
-        program[addr::NameOffset + k] = k < static_cast<int>(name.size()) ? name[k] : ' ';
-    program[addr::MarkerOffset] = addr::StoredMarker;
+        program[addr::MemProgramName + k] = k < static_cast<int>(name.size()) ? name[k] : ' ';
+    program[addr::MemStoredMark] = addr::StoredMark;
     std::copy(program.begin(), program.end(), memory_.begin() + addr::slot(p));
 }
 

@@ -12,7 +12,10 @@
 
 namespace sim {
 
-// The processor's address space as the editor uses it.
+// The processor's address space as the editor uses it: device addresses, and
+// (Mem...) offsets inside a program, where the working program and every
+// program slot keep the same layout. Kept apart from the editor's memory map
+// on purpose, so that the tests check the editor against a second description.
 namespace addr {
 constexpr int SwitchPreset = 16;
 constexpr int DelayUnit = 17;
@@ -31,9 +34,9 @@ constexpr int ProgramSize = 912;
 constexpr int NomTable = 984;  // eight bytes
 constexpr int SlotBase = 1024; // program slot p at 1024 + 912p, p = 0..9
 constexpr int SlotCount = 10;
-constexpr int NameOffset = 432; // within a program: 16 characters
-constexpr int MarkerOffset = 463;
-constexpr std::uint8_t StoredMarker = 85;
+constexpr int MemProgramName = 432; // 16 characters
+constexpr int MemStoredMark = 463;
+constexpr std::uint8_t StoredMark = 85;
 constexpr int slot(int p)
 {
     return SlotBase + ProgramSize * p;

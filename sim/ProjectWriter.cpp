@@ -4,7 +4,7 @@
 
 #include "TcpServer.h"
 #include "link/DataFiles.h"
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 
 #include <QDir>
 #include <QSaveFile>

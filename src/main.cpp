@@ -2,6 +2,7 @@
 #include "app/MDIFrmMain.h"
 #include "app/SingleInstance.h"
 #include "app/frmSplash.h"
+#include "comm/Settings.h"
 #include "seams/Seams.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
     ui::AnswerMessagesFromEnvironment();
+    comm::ApplyEnvironmentSettings();
     app::MDIFrmMain::SetProgramEnd([] { QCoreApplication::exit(0); });
 
     app::SingleInstance guard;

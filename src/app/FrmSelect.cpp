@@ -47,6 +47,10 @@ FrmSelect::FrmSelect(QWidget* parent) : QDialog(parent)
     buttons->addWidget(Command1[0]);
     for (int i = 0; i < 2; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    // Enter confirms the choice; it never starts a search of every port.
+    Command2->setAutoDefault(false);
+    Command1[1]->setAutoDefault(false);
+    Command1[0]->setDefault(true);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -64,7 +68,7 @@ void FrmSelect::Form_Load()
     Combo1->setCurrentIndex(port >= 0 && port <= 32 ? port : 0);
     Combo1_Click();
     const int type = model::InitCfg.ConnType;
-    model::CurConnType = int16_t(type == model::ConnUsb || type == model::ConnRs485 ? type : model::ConnTcp);
+    model::CurConnType = int16_t(model::IsSerialType(type) ? type : model::ConnTcp);
     Option2[model::CurConnType]->setChecked(true);
     Option2_Click(model::CurConnType);
 }
@@ -117,7 +121,7 @@ void FrmSelect::Command1_Click(int index)
         model::InitCfg.ConnType = model::ConnTcp;
     if (devlink::MainSide())
         devlink::MainSide()->SetConnectionCaption(
-            devlink::ConnectionCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
+            devlink::ConnectionButtonCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
     model::CurConnType = model::InitCfg.ConnType;
     if (!devlink::WriteInitCfg(model::InitCfg))
         ui::ShowMessage("The connection settings could not be saved in init.cfg.", "Select",

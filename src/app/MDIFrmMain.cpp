@@ -104,14 +104,6 @@ void MDIFrmMain::SetConnectionCaption(const QString& caption)
     Command1[ConnectionCmd]->setText(caption);
 }
 
-void MDIFrmMain::SetBusyPointer(bool busy)
-{
-    if (busy)
-        setCursor(Qt::BusyCursor);
-    else
-        unsetCursor();
-}
-
 bool MDIFrmMain::MDIForm_Load()
 {
     model::ToolbarBusy = false;
@@ -125,9 +117,9 @@ bool MDIFrmMain::MDIForm_Load()
     model::BuildStartupTables();
 
     model::InitCfg = devlink::ReadInitCfg();
-    if (model::InitCfg.ConnType != model::ConnUsb && model::InitCfg.ConnType != model::ConnRs485)
+    if (!model::IsSerialType(model::InitCfg.ConnType))
         model::InitCfg.ConnType = model::ConnTcp;
-    SetConnectionCaption(devlink::ConnectionCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
+    SetConnectionCaption(devlink::ConnectionButtonCaption(model::InitCfg.ConnType, model::InitCfg.ComPort));
     model::CurConnType = model::InitCfg.ConnType;
     model::NomAtt.fill(model::NomAttStart);
 
@@ -143,7 +135,6 @@ bool MDIFrmMain::MDIForm_Load()
     }
     ReopenPanels();
 
-    SetBusyPointer(false);
     Timer7->start(1000);
     return true;
 }
@@ -176,7 +167,7 @@ void MDIFrmMain::ReopenPanels()
         }
         entry.State = 0;
         devlink::ShowDevice(slot);
-        devlink::MovePanelTwips(slot, entry.WinLeft, entry.WinTop);
+        devlink::RestorePanelPlace(slot, entry.WinLeft, entry.WinTop);
         if (model::CurConnType == model::ConnUsb)
             SetAddDeviceEnabled(false);
     }

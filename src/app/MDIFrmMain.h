@@ -57,7 +57,7 @@ public:
     QMdiArea* DeviceArea() override { return area_; }
     void SetAddDeviceEnabled(bool enabled) override;
     void SetConnectionCaption(const QString& caption) override;
-    void SetBusyPointer(bool busy) override;
+    QWidget* PointerWindow() override { return this; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

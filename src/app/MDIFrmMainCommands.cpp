@@ -12,6 +12,7 @@
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "seams/Seams.h"
+#include "ui/BusyPointer.h"
 
 namespace app {
 
@@ -108,7 +109,7 @@ void MDIFrmMain::LoadProjectCommand()
 {
     if (!devlink::LoadProject())
         return;
-    SetBusyPointer(true);
+    const ui::BusyPointer busy(this);
     CloseAllPanels();
     const int projectType = projectTypeFor(model::CurConnType, model::ProjectTable[0].ConnType);
     if (projectType != model::CurConnType && !devlink::SwitchConnection(model::CurConnType, projectType))
@@ -116,7 +117,6 @@ void MDIFrmMain::LoadProjectCommand()
     model::DeviceTable = model::ProjectTable;
     keptImage_.fill(false); // the devices of the last run are gone from the table
     ReopenPanels();
-    SetBusyPointer(false);
 }
 
 void MDIFrmMain::AddDeviceCommand()
@@ -152,13 +152,17 @@ void MDIFrmMain::AddDeviceCommand()
 void MDIFrmMain::RemoveDeviceCommand()
 {
     if (ui::ShowMessage("              Are you sure?", "Remove device(s)", ui::MsgIcon::None,
-                        ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes) {
-        SetBusyPointer(false);
+                        ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes)
         return;
-    }
-    SetBusyPointer(true);
+    const ui::BusyPointer busy(this);
     CloseAllPanels();
-    SetBusyPointer(false);
+    // Devices of another connection type have no panel: they go too, so the
+    // table empties and the connection type can be chosen again.
+    for (int slot = 0; slot < model::SlotCount; ++slot) {
+        if (model::DeviceTable[slot].Used)
+            devlink::ClearDevice(slot);
+        keptImage_[slot] = false;
+    }
 }
 
 void MDIFrmMain::ConnectAllCommand()

@@ -10,6 +10,7 @@
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "seams/Seams.h"
+#include "ui/BusyPointer.h"
 
 #include <QCloseEvent>
 
@@ -37,7 +38,7 @@ bool MDIFrmMain::MDIForm_QueryUnload()
     if (ui::ShowMessage("               Are you sure ? ", "Exit", ui::MsgIcon::None, ui::MsgButtons::YesNo,
                         1) != ui::MsgAnswer::Yes)
         return false;
-    SetBusyPointer(true);
+    const ui::BusyPointer busy(this);
     SaveLastRun();
     ReleaseDevices();
     Timer7->stop();

@@ -9,6 +9,11 @@
 
 namespace comm {
 
+QString ComPortName(int n)
+{
+    return QStringLiteral("COM%1").arg(n);
+}
+
 std::optional<int> ComPortNumber(const QString& name, int highest)
 {
     // Only the digits after "COM" ever reach a path, so a name cannot point

@@ -13,6 +13,9 @@ namespace comm {
 
 inline constexpr int HighestComPort = 32;
 
+// The name of serial port n: "COM" & n.
+QString ComPortName(int n);
+
 // The port number of a name "COMn" with n in 1..highest, else nothing.
 std::optional<int> ComPortNumber(const QString& name, int highest = HighestComPort);
 

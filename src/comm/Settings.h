@@ -28,6 +28,12 @@ struct Settings {
 // The one settings record; reset to the defaults by model::ResetAllState().
 Settings& CommSettings();
 
+// Takes settings from the environment of the program, for trying the editor
+// against simulated processors: VELMORA_LOCAL_ADDRESSES (addresses separated
+// by commas) replaces the machine's local addresses. The product's files are
+// never read for it.
+void ApplyEnvironmentSettings();
+
 // The port actually used when a caller asks for `port`.
 int EffectiveTcpPort(int port);
 

@@ -2,7 +2,7 @@
 // the memory map.
 #include "link/CommandData.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 
 #include <stdexcept>
 
@@ -64,9 +64,9 @@ Request ChannelLevelRequest(const DevImage& image, int ch)
     const int side = ch / 8; // 0 inputs, 1 outputs
     Request r = GainRequest(image, ch);
     r.Cmd = CmdChannelLevel;
-    r.Data[4] = MemAt(image, side == 0 ? model::InBypMaskAddr : model::OutBypMaskAddr);
-    r.Data[5] = MemAt(image, Entry(model::MuteMaskAddr, side));
-    r.Data[6] = MemAt(image, Entry(model::PhaseMaskAddr, side));
+    r.Data[4] = MemAt(image, side == 0 ? model::MemInBypMask : model::MemOutBypMask);
+    r.Data[5] = MemAt(image, Entry(model::MemMuteMask, side));
+    r.Data[6] = MemAt(image, Entry(model::MemPhaseMask, side));
     return r;
 }
 
@@ -74,8 +74,8 @@ Request GainRequest(const DevImage& image, int ch)
 {
     Request r{CmdGain, {}};
     r.Data[0] = static_cast<uint8_t>(ch);
-    r.Data[3] = MemAt(image, Entry(model::GainLoAddr, ch));
-    r.Data[7] = MemAt(image, Entry(model::GainHiAddr, ch));
+    r.Data[3] = MemAt(image, Entry(model::MemGainLo, ch));
+    r.Data[7] = MemAt(image, Entry(model::MemGainHi, ch));
     return r;
 }
 
@@ -83,7 +83,7 @@ Request MasterRequest(const DevImage& image, int k)
 {
     Request r{CmdMaster, {}};
     r.Data[0] = static_cast<uint8_t>(8 * k);
-    CopyMem(image, Entry(model::MasterAddr, k), 2, r, 6);
+    CopyMem(image, Entry(model::MemMaster, k), 2, r, 6);
     return r;
 }
 
@@ -93,27 +93,27 @@ Request EqBandRequest(const DevImage& image, int j)
     Request r{CmdEqBand, {}};
     r.Data[0] = static_cast<uint8_t>(8 + o);
     r.Data[1] = static_cast<uint8_t>(j % 5);
-    CopyMem(image, Entry(model::EqBandAddr, j), 5, r, 3);
-    r.Data[2] = MemAt(image, Entry(model::EqBypMaskAddr, o));
+    CopyMem(image, Entry(model::MemEqBand, j), 5, r, 3);
+    r.Data[2] = MemAt(image, Entry(model::MemEqBypMask, o));
     return r;
 }
 
 Request InEqBandRequest(const DevImage& image, int i, int b, bool mic)
 {
     CheckRange(b, 3);
-    const int set = mic ? model::MicSetOffset : 0;
+    const int set = mic ? model::MemMicSetOffset : 0;
     Request r{CmdEqBand, {}};
     r.Data[0] = static_cast<uint8_t>(i);
     r.Data[1] = static_cast<uint8_t>(b);
-    r.Data[2] = MemAt(image, Entry(model::EqInMaskAddr, i) + set);
-    CopyMem(image, Entry(model::EqInBandAddr, 3 * i + b) + set, 5, r, 3);
+    r.Data[2] = MemAt(image, Entry(model::MemEqInMask, i) + set);
+    CopyMem(image, Entry(model::MemEqInBand, 3 * i + b) + set, 5, r, 3);
     return r;
 }
 
 Request CrossoverRequest(const DevImage& image, int f)
 {
     Request r{CmdCrossover, {}};
-    const int addr = Entry(model::XoAddr, f);
+    const int addr = Entry(model::MemXo, f);
     r.Data[0] = static_cast<uint8_t>(8 + f / 2);
     r.Data[1] = static_cast<uint8_t>(f % 2);
     CopyMem(image, addr, 3, r, 5);
@@ -123,9 +123,9 @@ Request CrossoverRequest(const DevImage& image, int f)
 Request OutDelayRequest(const DevImage& image, int o)
 {
     Request r{CmdOutDelay, {}};
-    const int addr = Entry(model::DelayAddr, o);
+    const int addr = Entry(model::MemDelay, o);
     r.Data[0] = static_cast<uint8_t>(8 + o);
-    r.Data[4] = MemAt(image, model::DelayBypMaskAddr);
+    r.Data[4] = MemAt(image, model::MemDelayBypMask);
     CopyMem(image, addr, 3, r, 5);
     return r;
 }
@@ -134,10 +134,10 @@ Request OutCompressorRequest(const DevImage& image, int o, int part)
 {
     CheckRange(part, 3);
     Request r{CmdOutCompressor, {}};
-    const int addr = Entry(model::CmpAddr, o);
+    const int addr = Entry(model::MemCmp, o);
     r.Data[0] = static_cast<uint8_t>(8 + o);
     r.Data[1] = static_cast<uint8_t>(part);
-    r.Data[2] = MemAt(image, model::CmpBypMaskAddr);
+    r.Data[2] = MemAt(image, model::MemCmpBypMask);
     CopyMem(image, addr, 5, r, 3);
     return r;
 }
@@ -145,9 +145,9 @@ Request OutCompressorRequest(const DevImage& image, int o, int part)
 Request OutLimiterRequest(const DevImage& image, int o)
 {
     Request r{CmdOutLimiter, {}};
-    const int addr = Entry(model::LimAddr, o);
+    const int addr = Entry(model::MemLim, o);
     r.Data[0] = static_cast<uint8_t>(8 + o);
-    r.Data[4] = MemAt(image, model::LimBypMaskAddr);
+    r.Data[4] = MemAt(image, model::MemLimBypMask);
     CopyMem(image, addr, 3, r, 5);
     return r;
 }
@@ -155,7 +155,7 @@ Request OutLimiterRequest(const DevImage& image, int o)
 Request MixPointRequest(const DevImage& image, int k)
 {
     Request r{CmdMixPoint, {}};
-    r.Data[7] = MemAt(image, Entry(model::MixAddr, k));
+    r.Data[7] = MemAt(image, Entry(model::MemMix, k));
     r.Data[0] = static_cast<uint8_t>(8 + k / 8);
     r.Data[6] = static_cast<uint8_t>(k % 8);
     return r;
@@ -163,83 +163,83 @@ Request MixPointRequest(const DevImage& image, int k)
 
 Request MicLineMaskRequest(const DevImage& image, int i)
 {
-    return InputMaskRequest(CmdMicLineMask, image, i, model::MicLineMaskAddr);
+    return InputMaskRequest(CmdMicLineMask, image, i, model::MemMicLineMask);
 }
 
 Request FbkOnMaskRequest(const DevImage& image, int i)
 {
-    return InputMaskRequest(CmdFbkOnMask, image, i, model::FbkOnMaskAddr);
+    return InputMaskRequest(CmdFbkOnMask, image, i, model::MemFbkOnMask);
 }
 
 Request FbkEqMaskRequest(const DevImage& image, int i)
 {
-    return InputMaskRequest(CmdFbkEqMask, image, i, model::FbkEqMaskAddr);
+    return InputMaskRequest(CmdFbkEqMask, image, i, model::MemFbkEqMask);
 }
 
 Request BalancedMaskRequest(const DevImage& image, int i)
 {
-    return InputMaskRequest(CmdBalancedMask, image, i, model::BalancedMaskAddr);
+    return InputMaskRequest(CmdBalancedMask, image, i, model::MemBalancedMask);
 }
 
 Request InputFilterRequest(const DevImage& image, int i)
 {
-    return InputMaskRequest(CmdInputFilter, image, i, Entry(model::InFiltAddr, i));
+    return InputMaskRequest(CmdInputFilter, image, i, Entry(model::MemInFilt, i));
 }
 
 Request NoiseGateRequest(const DevImage& image, int i)
 {
     Request r{CmdNoiseGate, {}};
-    const int addr = Entry(model::NgAddr, i);
+    const int addr = Entry(model::MemNg, i);
     r.Data[0] = static_cast<uint8_t>(i);
-    r.Data[4] = MemAt(image, model::NgOnAddr);
+    r.Data[4] = MemAt(image, model::MemNgOn);
     CopyMem(image, addr, 3, r, 5);
     return r;
 }
 
 Request FbkDeviationRequest(const DevImage& image)
 {
-    return WithData7(CmdFbkDeviation, MemAt(image, model::FbkDevAddr));
+    return WithData7(CmdFbkDeviation, MemAt(image, model::MemFbkDev));
 }
 Request PhantomRequest(const DevImage& image)
 {
-    return WithData7(CmdPhantom, MemAt(image, model::PhantomAddr));
+    return WithData7(CmdPhantom, MemAt(image, model::MemPhantom));
 }
 Request AmActiveRequest(const DevImage& image)
 {
-    return WithData7(CmdAmActive, MemAt(image, model::AmActiveAddr));
+    return WithData7(CmdAmActive, MemAt(image, model::MemAmActive));
 }
 Request AmModeRequest(const DevImage& image)
 {
-    return WithData7(CmdAmMode, MemAt(image, model::AmModeAddr));
+    return WithData7(CmdAmMode, MemAt(image, model::MemAmMode));
 }
 Request DuckPriorityRequest(const DevImage& image)
 {
-    return WithData7(CmdDuckPriority, MemAt(image, model::DuckPrioAddr));
+    return WithData7(CmdDuckPriority, MemAt(image, model::MemDuckPrio));
 }
 Request DuckHoldRequest(const DevImage& image)
 {
-    return WithData7(CmdDuckHold, MemAt(image, model::DuckHoldAddr));
+    return WithData7(CmdDuckHold, MemAt(image, model::MemDuckHold));
 }
 
 Request AmNomTimesRequest(const DevImage& image)
 {
     Request r{CmdAmNomTimes, {}};
-    CopyMem(image, model::NomTimeAddr, 2, r, 6); // release, attack
+    CopyMem(image, model::MemNomTime, 2, r, 6); // release, attack
     return r;
 }
 
 Request AmGainShareRequest(const DevImage& image)
 {
     Request r{CmdAmGainShare, {}};
-    r.Data[5] = MemAt(image, model::GainShareAddr + 2); // level
-    CopyMem(image, model::GainShareAddr, 2, r, 6);      // release, attack
+    r.Data[5] = MemAt(image, model::MemGainShare + 2); // level
+    CopyMem(image, model::MemGainShare, 2, r, 6);      // release, attack
     return r;
 }
 
 Request DuckTimesRequest(const DevImage& image)
 {
     Request r{CmdDuckTimes, {}};
-    CopyMem(image, model::DuckTimeAddr, 2, r, 6); // release, attack
+    CopyMem(image, model::MemDuckTime, 2, r, 6); // release, attack
     return r;
 }
 
@@ -247,8 +247,8 @@ Request DuckLevelsRequest(const DevImage& image)
 {
     // The wake-up threshold between the two bytes is never sent: Data7 stays 0.
     Request r{CmdDuckLevels, {}};
-    r.Data[5] = MemAt(image, model::DuckAttenAddr);
-    r.Data[6] = MemAt(image, model::DuckThrAddr);
+    r.Data[5] = MemAt(image, model::MemDuckAtten);
+    r.Data[6] = MemAt(image, model::MemDuckThr);
     return r;
 }
 

@@ -9,6 +9,9 @@
 // same name cannot live beside it.
 namespace devlink {
 
+// Serial links run at 57600 baud, 8N1.
+inline constexpr int SerialBaud = 57600;
+
 // Link and identity.
 inline constexpr uint8_t CmdProbe = 0x00;
 inline constexpr uint8_t CmdIdentify = 0x39;
@@ -76,8 +79,5 @@ inline constexpr uint8_t CmdSwitchLink = 0x3E;
 inline constexpr uint8_t CmdExtPriority = 0x29;
 inline constexpr uint8_t CmdExtMode = 0x2C;
 inline constexpr uint8_t CmdExtSignalMask = 0x2D;
-
-// The processor's memory address of Mem(i).
-inline constexpr int ProgramBase = 64;
 
 } // namespace devlink

@@ -1,35 +1,30 @@
 // The link open and the whole connect of one slot.
 #include "link/Connect.h"
 
+#include "link/Commands.h"
 #include "link/ConnectFrames.h"
 #include "link/ConnectView.h"
 #include "link/CommLinks.h"
 #include "link/ModRxTx.h"
-#include "link/Speaker.h"
+#include "link/ReadAllFromDevice.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
 #include "model/Reset.h"
+#include "comm/PortNames.h"
 #include "comm/Settings.h"
 #include "seams/Seams.h"
 
 namespace devlink {
 
-int16_t SerialDevID = 0;
-QString ConnIP;
-bool PortOpen = false;
+LinkOpenState LinkOpen;
 
 namespace {
 
-const model::ResetHook hook([] {
-    SerialDevID = 0;
-    ConnIP.clear();
-    PortOpen = false;
-});
+const model::ResetHook hook([] { LinkOpen = {}; });
 
-constexpr int BaudRate = 57600;
 constexpr int ConnectTimeoutMs = 200;
-constexpr int WorkingProgramAddr = 64;
 
 void Advance(int slot)
 {
@@ -37,7 +32,13 @@ void Advance(int slot)
         panel->AdvanceProgress();
 }
 
-bool OpenTcpLink(int slot)
+void Tell(const LinkOpenPolicy& policy, const QString& why)
+{
+    if (policy.tellUser)
+        ui::ShowMessage(why, "Connect", ui::MsgIcon::Exclamation);
+}
+
+bool OpenTcpLink(int slot, const LinkOpenPolicy& policy)
 {
     model::DeviceEntry& entry = model::DeviceTable[slot];
     ConnIP = entry.IPText;
@@ -46,64 +47,76 @@ bool OpenTcpLink(int slot)
     comm::TCPLib& tcp = TcpLink();
     if (tcp.TcpIsConnected(slot))
         tcp.TcpDisconnect(slot);
+    const QString notFound = "IP address: " + ConnIP + " not found";
     if (tcp.TcpConnect(slot, ConnIP, comm::ProcessorTcpPort, ConnectTimeoutMs) != 0) {
+        Advance(slot);
+        Tell(policy, notFound);
         entry.State = 0;
         return false;
     }
     entry.State = 1; // the frame sender sends only to a connected slot
     if (!Ask(slot, ProbeRequest(true))) {
+        Tell(policy, notFound);
         entry.State = 0;
         return false;
     }
-    entry.State = 1;
     model::DevId[slot] = slot;
     Advance(slot);
     return true;
 }
 
-bool OpenSerialLink(int slot)
+// Two attempts, the policy's pause between them.
+bool OpenPort(const QString& port, const LinkOpenPolicy& policy)
+{
+    comm::SerialLib& serial = SerialLink();
+    if (serial.SerialOpen(port, SerialBaud) == 0)
+        return true;
+    if (policy.reopenPauseMs > 0)
+        ui::Pause(policy.reopenPauseMs);
+    return serial.SerialOpen(port, SerialBaud) == 0;
+}
+
+bool OpenSerialLink(int slot, const LinkOpenPolicy& policy)
 {
     model::DeviceEntry& entry = model::DeviceTable[slot];
     SerialDevID = model::CurConnType == model::ConnUsb ? 0 : entry.ID;
     model::TxInhibit = false;
     model::CommEnabled = true;
-    comm::SerialLib& serial = SerialLink();
-    if (serial.SerialIsOpen())
-        serial.SerialClose();
-    const QString port = QStringLiteral("COM%1").arg(model::InitCfg.ComPort);
-    if (serial.SerialOpen(port, BaudRate) != 0 && serial.SerialOpen(port, BaudRate) != 0) {
+    if (SerialLink().SerialIsOpen())
+        SerialLink().SerialClose();
+    model::PortName = comm::ComPortName(model::InitCfg.ComPort);
+    if (!OpenPort(model::PortName, policy)) {
         PortOpen = false;
+        Tell(policy, "COM not found");
         return false;
     }
     PortOpen = true;
-    entry.State = 1;
-    // The probe carries the address the slot already has; a second probe
-    // forgives a device that missed the first.
-    bool answered = SendCheckFrame(slot, CmdProbe, 0, 0, 0, 0, 0, 0);
-    Advance(slot);
-    if (!answered) {
+    entry.State = 1; // so that the probe may be sent
+    // The probe carries the address the slot already has; further probes
+    // forgive a device that missed one.
+    bool answered = false;
+    for (int attempt = 0; attempt < policy.serialProbes && !answered; ++attempt) {
         answered = SendCheckFrame(slot, CmdProbe, 0, 0, 0, 0, 0, 0);
         Advance(slot);
     }
     if (!answered) {
         PortOpen = false;
+        Tell(policy, "Devices disconnected");
         entry.State = 0;
         return false;
     }
-    entry.State = 1;
     model::DevId[slot] = SerialDevID;
     return true;
 }
 
 } // namespace
 
-bool OpenDeviceLink(int slot)
+bool OpenDeviceLink(int slot, const LinkOpenPolicy& policy)
 {
     if (!model::IsSlot(slot))
         return false;
     Advance(slot);
-    const bool serial = model::CurConnType == model::ConnUsb || model::CurConnType == model::ConnRs485;
-    return serial ? OpenSerialLink(slot) : OpenTcpLink(slot);
+    return model::SerialLinkInUse() ? OpenSerialLink(slot, policy) : OpenTcpLink(slot, policy);
 }
 
 bool ReadConnectedDevice(int slot)
@@ -117,7 +130,7 @@ bool ReadConnectedDevice(int slot)
         Advance(slot);
     }
     for (int a = 0; a < model::DevImage::ProgramSize; a += 8) {
-        const auto bytes = Ask(slot, ReadMem8Request(WorkingProgramAddr + a));
+        const auto bytes = Ask(slot, ReadMem8Request(model::DevAddrOfMem(a)));
         if (!bytes)
             return false;
         std::copy(bytes->begin(), bytes->end(), readout.image.Mem.begin() + a);

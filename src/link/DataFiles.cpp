@@ -1,7 +1,8 @@
 // Reading and writing init.cfg, start.ini and startBf.ini.
 #include "link/DataFiles.h"
+#include "link/RegularFile.h"
 
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,8 @@ QByteArray ReadDataFile(const QString& name, qint64 maxBytes)
         file.open(QIODevice::WriteOnly); // an empty file, as the system left it
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly))
+    // Anything but a regular file reads as a bad file: empty.
+    if (!OpenRegularFile(file))
         return {};
     return file.read(maxBytes);
 }

@@ -5,14 +5,14 @@
 
 namespace devlink {
 
-PerSlot<QString> FwVersion;
-PerSlot<QString> DspVersion;
-PerSlot<QString> DevUID;
-PerSlot<QString> DevMAC;
-PerSlot<std::array<int16_t, 4>> NetIP{};
-PerSlot<int16_t> NetID{};
-PerSlot<int16_t> NetDHCP{};
-PerSlot<int16_t> PresetNo{};
+SlotArray<QString> FwVersion;
+SlotArray<QString> DspVersion;
+SlotArray<QString> DevUID;
+SlotArray<QString> DevMAC;
+SlotArray<std::array<int16_t, 4>> NetIP{};
+SlotArray<int16_t> NetID{};
+SlotArray<int16_t> NetDHCP{};
+SlotArray<int16_t> PresetNo{};
 
 namespace {
 const model::ResetHook hook([] {

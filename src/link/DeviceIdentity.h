@@ -10,19 +10,20 @@
 
 namespace devlink {
 
-template <class T> using PerSlot = std::array<T, model::SlotCount>;
+// One value per slot (model::PerSlot holds several per slot).
+template <class T> using SlotArray = std::array<T, model::SlotCount>;
 
-extern PerSlot<QString> FwVersion;  // "12.5": major.minor
-extern PerSlot<QString> DspVersion; // three parts joined by "."
-extern PerSlot<QString> DevUID;     // 24 upper-case hex digits
-extern PerSlot<QString> DevMAC;     // six two-digit hex parts joined by "."
+extern SlotArray<QString> FwVersion;  // "12.5": major.minor
+extern SlotArray<QString> DspVersion; // three parts joined by "."
+extern SlotArray<QString> DevUID;     // 24 upper-case hex digits
+extern SlotArray<QString> DevMAC;     // six two-digit hex parts joined by "."
 
 // The network identity as the processor reports it.
-extern PerSlot<std::array<int16_t, 4>> NetIP; // octet 0 is the leftmost
-extern PerSlot<int16_t> NetID;                // RS-485 ID
-extern PerSlot<int16_t> NetDHCP;              // DHCP flag 0/1
+extern SlotArray<std::array<int16_t, 4>> NetIP; // octet 0 is the leftmost
+extern SlotArray<int16_t> NetID;                // RS-485 ID
+extern SlotArray<int16_t> NetDHCP;              // DHCP flag 0/1
 
 // The program number in use, 0..9 (6..9 are the extra programs 0..3).
-extern PerSlot<int16_t> PresetNo;
+extern SlotArray<int16_t> PresetNo;
 
 } // namespace devlink

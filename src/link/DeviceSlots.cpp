@@ -1,7 +1,7 @@
 // The device-table operations behind the toolbar and the add dialogs.
 #include "link/DeviceSlots.h"
 
-#include "link/Speaker.h"
+#include "link/FactoryPreset.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
 

@@ -1,6 +1,7 @@
 // Frame sender, probe sender, serial opener and reply clearing.
 #include "link/ModRxTx.h"
 
+#include "comm/PortNames.h"
 #include "link/CommLinks.h"
 #include "link/Commands.h"
 #include "link/DeviceViews.h"
@@ -22,14 +23,8 @@ const model::ResetHook hook([] {
     RxBuf = {};
 });
 
-constexpr int SerialBaud = 57600;
 // Third argument of both exchanges: discard stale input before sending.
 constexpr bool DrainStale = true;
-
-bool IsSerialLink()
-{
-    return model::CurConnType == model::ConnUsb || model::CurConnType == model::ConnRs485;
-}
 
 bool Guarded(int slot)
 {
@@ -107,7 +102,7 @@ int TcpFailure(int slot, bool withMessage)
 
 int SendSerial(int slot, uint8_t cmd, Exchange& exchange)
 {
-    if (!OpenSerialPort("COM" + QString::number(model::InitCfg.ComPort)))
+    if (!OpenSerialPort(comm::ComPortName(model::InitCfg.ComPort)))
         return SerialFailure(slot);
     const ExchangeArgs args = ExchangeArgsFor(cmd, true);
     const int result =
@@ -172,10 +167,10 @@ int SendFrame(int slot, uint8_t CMD, uint8_t Data0, uint8_t Data1, uint8_t Data2
     model::TxDone = false;
     const int id = model::DevId[slot];
     if (id < 0 || id > 255)
-        return IsSerialLink() ? SerialFailure(slot) : TcpFailure(slot, false);
+        return model::SerialLinkInUse() ? SerialFailure(slot) : TcpFailure(slot, false);
     Exchange exchange =
         BuildFrame(static_cast<uint8_t>(id), CMD, {Data0, Data1, Data2, Data3, Data4, Data5, Data6, Data7});
-    return IsSerialLink() ? SendSerial(slot, CMD, exchange)
+    return model::SerialLinkInUse() ? SendSerial(slot, CMD, exchange)
                           : SendTcp(slot, static_cast<uint8_t>(id), CMD, exchange);
 }
 
@@ -201,7 +196,7 @@ bool SendCheckFrame(int slot, uint8_t CMD, uint8_t Data0, uint8_t Data1, uint8_t
     Exchange exchange =
         BuildFrame(static_cast<uint8_t>(id), CMD, {Data0, Data1, Data2, Data3, Data4, Data5, 0, 0});
     int result;
-    if (IsSerialLink()) {
+    if (model::SerialLinkInUse()) {
         const bool probe = CMD == CmdProbe;
         result =
             SerialLink().SerialSendReceive(exchange, probe ? 250 : 600, DrainStale, false, probe ? 5 : 1);

@@ -1,8 +1,9 @@
 // Saving and loading project files.
 #include "link/ProjectFiles.h"
+#include "link/RegularFile.h"
 
 #include "link/ConnectView.h"
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
 #include "seams/Seams.h"
@@ -89,7 +90,7 @@ bool LoadProject()
         ReportError(QStringLiteral(" File not found. Try again."));
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file)) {
         ReportError(OpenFailedText(*path));
         return false;
     }

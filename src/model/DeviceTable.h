@@ -16,6 +16,12 @@ inline constexpr int16_t ConnUsb = 0;
 inline constexpr int16_t ConnRs485 = 1;
 inline constexpr int16_t ConnTcp = 2;
 
+// Whether a connection type's link is serial (USB or RS-485) rather than TCP/IP.
+inline constexpr bool IsSerialType(int type)
+{
+    return type == ConnUsb || type == ConnRs485;
+}
+
 // True when slot names a device slot 0..64.
 constexpr bool IsSlot(int slot)
 {

@@ -9,30 +9,55 @@
 
 namespace model {
 
-// Link flags, kept by the frame exchange.
-extern bool CommEnabled; // a link has been opened in this run; never cleared
-extern bool TxInhibit;   // windows are being filled from stored data: send nothing
-extern bool CommFail;    // the last exchange failed
-extern bool CommError;   // the last exchange failed on TCP/IP
-extern bool TxDone;      // no exchange is in progress
-extern bool AutoOffline; // an editor window has been opened: failures take a device offline
+// The flags live in one struct with their start values, so a reset (and a
+// flag added later) can never miss one; each is reached by its own name.
+struct FlagState {
+    // Link flags, kept by the frame exchange.
+    bool CommEnabled = false; // a link has been opened in this run; never cleared
+    bool TxInhibit = false;   // windows are being filled from stored data: send nothing
+    bool CommFail = false;    // the last exchange failed
+    bool CommError = false;   // the last exchange failed on TCP/IP
+    bool TxDone = false;      // no exchange is in progress
+    bool AutoOffline = false; // an editor window has been opened: failures take a device offline
 
-// Re-entrancy guards and modes of the windows.
-extern bool CommIdle;        // no operation with a processor runs (True at start)
-extern bool CtrlBusy;        // an editor handler runs; the meter poll skips its tick
-extern bool Updating;        // code writes control values; handlers return at once
-extern bool ToolbarBusy;     // a toolbar command runs
-extern bool TransferFlag;    // a whole program is being applied
-extern bool NoPlot;          // compute response curves but draw nothing
-extern bool SkipBracket;     // the program apply calls the feedback switch
-extern bool SkipLevelFrame;  // the program apply calls the balanced switch
-extern bool RemovingDevices; // the main window closes device panels itself
+    // Re-entrancy guards and modes of the windows.
+    bool CommIdle = true;         // no operation with a processor runs
+    bool CtrlBusy = false;        // an editor handler runs; the meter poll skips its tick
+    bool Updating = false;        // code writes control values; handlers return at once
+    bool ToolbarBusy = false;     // a toolbar command runs
+    bool TransferFlag = false;    // a whole program is being applied
+    bool NoPlot = false;          // compute response curves but draw nothing
+    bool SkipBracket = false;     // the program apply calls the feedback switch
+    bool SkipLevelFrame = false;  // the program apply calls the balanced switch
+    bool RemovingDevices = false; // the main window closes device panels itself
 
-// Per-slot flags.
-extern std::array<bool, SlotCount> DevOffline; // the exchange took the slot offline
-extern std::array<bool, SlotCount> EditorOpen; // the slot's editor window is open
-extern std::array<bool, SlotCount> ScanFound;  // the network scan just added the slot
-extern std::array<bool, SlotCount> NotFound;   // Connect All failed to connect the slot
+    // Per-slot flags.
+    std::array<bool, SlotCount> DevOffline{}; // the exchange took the slot offline
+    std::array<bool, SlotCount> EditorOpen{}; // the slot's editor window is open
+    std::array<bool, SlotCount> ScanFound{};  // the network scan just added the slot
+    std::array<bool, SlotCount> NotFound{};   // Connect All failed to connect the slot
+};
+inline FlagState Flags;
+
+inline bool& CommEnabled = Flags.CommEnabled;
+inline bool& TxInhibit = Flags.TxInhibit;
+inline bool& CommFail = Flags.CommFail;
+inline bool& CommError = Flags.CommError;
+inline bool& TxDone = Flags.TxDone;
+inline bool& AutoOffline = Flags.AutoOffline;
+inline bool& CommIdle = Flags.CommIdle;
+inline bool& CtrlBusy = Flags.CtrlBusy;
+inline bool& Updating = Flags.Updating;
+inline bool& ToolbarBusy = Flags.ToolbarBusy;
+inline bool& TransferFlag = Flags.TransferFlag;
+inline bool& NoPlot = Flags.NoPlot;
+inline bool& SkipBracket = Flags.SkipBracket;
+inline bool& SkipLevelFrame = Flags.SkipLevelFrame;
+inline bool& RemovingDevices = Flags.RemovingDevices;
+inline std::array<bool, SlotCount>& DevOffline = Flags.DevOffline;
+inline std::array<bool, SlotCount>& EditorOpen = Flags.EditorOpen;
+inline std::array<bool, SlotCount>& ScanFound = Flags.ScanFound;
+inline std::array<bool, SlotCount>& NotFound = Flags.NotFound;
 
 // Holds a flag at a value for a scope and puts back the value it had before on
 // every way out, so that an early return or an exception cannot leave a

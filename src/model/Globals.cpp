@@ -1,4 +1,4 @@
-// The start-up globals and their start values.
+// The start-up globals and their reset.
 #include "model/Globals.h"
 
 #include "model/Reset.h"
@@ -12,45 +12,17 @@ const QString& ModelName(int modelIndex)
     return ModelNames[modelIndex >= 0 && modelIndex < ModelCount ? modelIndex : 0];
 }
 
-QString AppDir;
-InitConfig InitCfg;
-int16_t CurConnType;
-std::array<std::array<uint8_t, NomAttCount>, SlotCount> NomAtt;
-int16_t CurRS485ID;
-std::array<int16_t, 4> CurIP;
-int16_t CtrlWindowCount;
-DeviceList ProjectTable;
-std::array<int16_t, SlotCount> ModelIndex;
-int16_t CurDev;
-int16_t PanelDev;
-int16_t NewPanelDev;
-int16_t NickDev;
-int16_t OpenDevIndex;
-bool PortFound;
-int16_t FoundPort;
-QString PortName;
-
-namespace {
-void ResetGlobals()
+NomAttTable StartNomAtt()
 {
-    AppDir.clear();
-    InitCfg = {};
-    CurConnType = 0;
-    NomAtt.fill(NomAttStart);
-    CurRS485ID = 1;
-    CurIP = {192, 168, 0, 1};
-    CtrlWindowCount = -1;
-    ProjectTable = {};
-    ModelIndex = {};
-    CurDev = PanelDev = NewPanelDev = NickDev = OpenDevIndex = 0;
-    PortFound = false;
-    FoundPort = 0;
-    PortName.clear();
+    NomAttTable table;
+    table.fill(NomAttStart);
+    return table;
 }
 
-// Static-init order: the start values must hold before any test resets.
-const ResetHook hook([] { ResetGlobals(); });
-const bool started = (ResetGlobals(), true);
+GlobalState Globals;
+
+namespace {
+const ResetHook hook([] { Globals = {}; });
 } // namespace
 
 } // namespace model

@@ -1,7 +1,7 @@
 // Checked index bytes of the image.
 #include "model/ImageIndex.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/DefaultProgram.h"
 
 namespace model {
@@ -27,21 +27,21 @@ int InFiltTypeIndex(const DevImage& image, int input)
 {
     if (input < 0 || input >= 8)
         return 0;
-    return IndexOr(MemAt(image, InFiltAddr[input]) / 64, InFiltTypeCount, 0);
+    return IndexOr(MemAt(image, MemInFilt[input]) / 64, InFiltTypeCount, 0);
 }
 
 int InFiltFreqIndex(const DevImage& image, int input)
 {
     if (input < 0 || input >= 8)
         return FactoryFilterFreq;
-    return IndexOr(MemAt(image, InFiltAddr[input]) % 64, IsoFreqCount, FactoryFilterFreq);
+    return IndexOr(MemAt(image, MemInFilt[input]) % 64, IsoFreqCount, FactoryFilterFreq);
 }
 
 int MixLevelIndex(const DevImage& image, int crosspoint)
 {
     if (crosspoint < 0 || crosspoint >= 64)
         return FactoryMixLevel;
-    return IndexOr(MemAt(image, MixAddr[crosspoint]) & 0x7F, MixLevelCount, FactoryMixLevel);
+    return IndexOr(MemAt(image, MemMix[crosspoint]) & 0x7F, MixLevelCount, FactoryMixLevel);
 }
 
 int SwitchPresetIndex(const DevImage& image)

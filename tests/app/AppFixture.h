@@ -4,7 +4,7 @@
 
 #include "SystemFixture.h"
 #include "app/MDIFrmMain.h"
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 #include "link/windows/DeviceWindows.h"
 #include "link/windows/FrmDevice.h"
 #include "model/DevImage.h"

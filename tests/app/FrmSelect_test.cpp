@@ -2,6 +2,9 @@
 #include "AppFixture.h"
 #include "app/FrmSelect.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 using namespace testing_support;
 using app::FrmSelect;
 using app::MDIFrmMain;
@@ -60,6 +63,19 @@ TEST_F(FrmSelectTest, OkStoresTheChoiceAndExitStoresNothing)
     dialog.Command1_Click(1);
     EXPECT_EQ(ReadData("init.cfg"), cases[2].file);
     EXPECT_EQ(main.Command1[MDIFrmMain::ConnectionCmd]->text(), "USB-COM32");
+}
+
+TEST_F(FrmSelectTest, EnterConfirmsWithOkAndNeverStartsASearch)
+{
+    MDIFrmMain& main = StartMain();
+    FrmSelect dialog(&main);
+    dialog.show();
+    dialog.Combo1->setFocus();
+    EXPECT_TRUE(dialog.Command1[0]->isDefault());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog.Combo1, &enter);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadData("init.cfg"), QByteArray::fromHex("010000000000")); // USB on COM1, as offered
 }
 
 TEST_F(FrmSelectTest, StoredValuesOutsideTheListsReadSafely)

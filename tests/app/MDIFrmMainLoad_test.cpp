@@ -5,6 +5,7 @@
 #include "ui/Twips.h"
 
 #include <QFileInfo>
+#include <sys/stat.h>
 
 using namespace testing_support;
 using app::MDIFrmMain;
@@ -185,4 +186,40 @@ TEST_F(MainLoadTest, DamagedFilesNeverStopTheStart)
     StartMain();
     EXPECT_EQ(model::DevMem[0].Mem[99], 7);
     EXPECT_EQ(model::DevMem[0].Mem[100], 0);
+}
+
+TEST_F(MainLoadTest, NamedPipesAsTheFilesOfTheLastRunReadAsBadFiles)
+{
+    for (const char* name : {"init.cfg", "start.ini", "startBf.ini"})
+        ASSERT_EQ(mkfifo(QFile::encodeName(dataPath(name)).constData(), 0600), 0) << name;
+    MDIFrmMain& main = StartMain(); // returns: no open waits for a writer
+    EXPECT_EQ(PanelCount(), 0);
+    EXPECT_EQ(main.Command1[MDIFrmMain::ConnectionCmd]->text(), "USB-COM0");
+    EXPECT_TRUE(QFileInfo(dataPath("start.ini")).exists());
+    EXPECT_FALSE(QFileInfo(dataPath("start.ini")).isFile()); // left as it was
+}
+
+TEST_F(MainLoadTest, PanelPlacesOutsideTheWindowAreBroughtInside)
+{
+    WriteInitCfg(0, model::ConnTcp);
+    model::DeviceList table{};
+    table[1] = TcpEntry(127, 0, 0, 11, 3.0e9f, -7.0e7f); // far right, above the top
+    table[2] = TcpEntry(127, 0, 0, 12, 1500, 9.0e5f);    // far below
+    table[3] = TcpEntry(127, 0, 0, 13, -3.0e38f, 1500);   // far left, beyond any int
+    WriteStartIni(table);
+    MDIFrmMain& main = StartMain();
+    ASSERT_EQ(PanelCount(), 3);
+    for (int slot : {1, 2, 3}) {
+        SCOPED_TRACE(slot);
+        const QRect place = Panel(slot)->geometry();
+        EXPECT_GE(place.left(), 0);
+        EXPECT_GE(place.top(), 0);
+        EXPECT_LE(place.right(), main.width());
+        EXPECT_LE(place.bottom(), main.height());
+    }
+    EXPECT_EQ(Panel(1)->y(), 0);
+    EXPECT_EQ(Panel(2)->x(), 100);
+    EXPECT_EQ(Panel(3)->pos(), QPoint(0, 100));
+    EXPECT_EQ(model::DeviceTable[1].WinLeft, 3.0e9f); // kept as read until the next save
+    EXPECT_EQ(model::DeviceTable[2].WinTop, 9.0e5f);
 }

@@ -233,7 +233,7 @@ TEST_F(ToolbarTest, RemoveDeviceAsksThenClosesEveryPanelWithoutFurtherQuestions)
     WriteInitCfg(0, model::ConnUsb);
     model::DeviceList table{};
     table[0] = SerialEntry(model::ConnUsb, 0);
-    table[5] = TcpEntry(127, 0, 0, 5); // another type: kept, it has no panel
+    table[5] = TcpEntry(127, 0, 0, 5); // another type, without a panel: removed too
     WriteStartIni(table);
     MDIFrmMain& main = StartMain();
     messages->expect("              Are you sure?", "Remove device(s)", MsgAnswer::No);
@@ -245,9 +245,11 @@ TEST_F(ToolbarTest, RemoveDeviceAsksThenClosesEveryPanelWithoutFurtherQuestions)
     main.Command1_Click(MDIFrmMain::RemoveDeviceCmd);
     EXPECT_EQ(PanelCount(), 0);
     EXPECT_FALSE(model::DeviceTable[0].Used);
-    EXPECT_TRUE(model::DeviceTable[5].Used);
+    EXPECT_FALSE(model::DeviceTable[5].Used);
     EXPECT_TRUE(main.Command1[MDIFrmMain::AddDeviceCmd]->isEnabled());
     EXPECT_FALSE(model::RemovingDevices);
+    main.Timer7_Timer(); // the table is empty: the connection type may change
+    EXPECT_TRUE(main.Command1[MDIFrmMain::ConnectionCmd]->isEnabled());
 }
 
 class LoadProjectTest : public AppFixture {

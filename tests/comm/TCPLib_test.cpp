@@ -104,6 +104,17 @@ TEST_F(TcpLibTest, LocalAddressesComeFromTheSettingWhenSet)
     EXPECT_TRUE(tcp.TcpLocalAddresses().contains("127.0.0.1"));
 }
 
+TEST_F(TcpLibTest, TheEnvironmentCanHandTheLayerItsLocalAddresses)
+{
+    qputenv("VELMORA_LOCAL_ADDRESSES", "127.0.0.10,127.0.0.11");
+    comm::ApplyEnvironmentSettings();
+    qunsetenv("VELMORA_LOCAL_ADDRESSES");
+    EXPECT_EQ(tcp.TcpLocalAddresses(), (QStringList{"127.0.0.10", "127.0.0.11"}));
+    comm::CommSettings() = {};
+    comm::ApplyEnvironmentSettings(); // unset: the machine's own addresses
+    EXPECT_FALSE(comm::CommSettings().localAddresses);
+}
+
 class TcpScanTest : public TcpLibTest {
 protected:
     // Peers on 127.0.2.<host> that share one port, as processors do.

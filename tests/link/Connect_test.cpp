@@ -5,7 +5,7 @@
 #include "link/ConnectView.h"
 #include "link/DeviceIdentity.h"
 #include "link/DeviceSlots.h"
-#include "link/Speaker.h"
+#include "link/ReadAllFromDevice.h"
 #include "comm/Settings.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -167,8 +167,8 @@ TEST_P(ConnectOverEachLink, ReadsTheWholeProcessorInTheFrameOrder)
         p.setNickName("Main hall");
         p.storeProgram(1, "Speech");
         p.storeProgram(8, "Night");
-        p.at(sim::addr::slot(2) + sim::addr::MarkerOffset) = 84; // only 85 marks a stored program
-        p.at(sim::addr::slot(3) + sim::addr::MarkerOffset) = 86;
+        p.at(sim::addr::slot(2) + sim::addr::MemStoredMark) = 84; // only 85 marks a stored program
+        p.at(sim::addr::slot(3) + sim::addr::MemStoredMark) = 86;
         for (int k = 0; k < 10; ++k)
             p.at(sim::addr::SwitchMasks + k) = uint8_t(k + 1);
         p.at(sim::addr::SwitchLink) = 7;

@@ -21,12 +21,11 @@ public:
     QMdiArea* DeviceArea() override { return &area; }
     void SetAddDeviceEnabled(bool enabled) override { addDeviceEnabled = enabled; }
     void SetConnectionCaption(const QString& caption) override { connectionCaption = caption; }
-    void SetBusyPointer(bool busy) override { busyPointer = busy; }
+    QWidget* PointerWindow() override { return &area; }
 
     QMdiArea area;
     bool addDeviceEnabled = false;
     QString connectionCaption;
-    bool busyPointer = false;
 };
 
 } // namespace testing_support

@@ -2,12 +2,13 @@
 // in the test's data folder.
 #include "SystemFixture.h"
 #include "link/ConnectView.h"
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 #include "link/ProjectFiles.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
 
 #include <QFile>
+#include <sys/stat.h>
 
 using model::DeviceTable;
 using model::ProjectTable;
@@ -195,6 +196,16 @@ TEST_F(ProjectFilesTest, BadFilesAreRefusedKeptOnDiskAndLeaveTheProjectUnchanged
         EXPECT_EQ(ProjectTable[4].Name, "kept");
         EXPECT_EQ(ReadAll(project("bad.vpj")), c.bytes); // read only: never deleted or changed
     }
+}
+
+TEST_F(ProjectFilesTest, ANamedPipeIsRefusedAtOnce)
+{
+    ProjectTable[4].Name = "kept";
+    ASSERT_EQ(mkfifo(QFile::encodeName(project("pipe.vpj")).constData(), 0600), 0);
+    dialogs->choose(project("pipe.vpj"));
+    messages->expect(devlink::OpenFailedText(project("pipe.vpj")), " Error");
+    EXPECT_FALSE(devlink::LoadProject()); // returns: the open never waits for a writer
+    EXPECT_EQ(ProjectTable[4].Name, "kept");
 }
 
 TEST_F(ProjectFilesTest, ExtraBytesAfterTheSixtyFifthRecordAreIgnored)

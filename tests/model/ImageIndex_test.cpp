@@ -1,5 +1,5 @@
 // Index bytes from a processor or a file are kept inside their tables.
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/DefaultProgram.h"
 #include "model/Globals.h"
 #include "model/ImageIndex.h"
@@ -11,18 +11,18 @@ using namespace model;
 TEST(ImageIndex, OutOfRangeBytesFallBackToASafeValue)
 {
     DevImage image;
-    image.Mem[CmpAddr[2]] = 241;    // threshold index past the table
-    image.Mem[CmpAddr[2] + 3] = 29; // release index at the table's end
-    image.Mem[InFiltAddr[4]] = 3 * 64 + 40;
-    image.Mem[InFiltAddr[5]] = 2 * 64 + 30;
-    image.Mem[MixAddr[9]] = 0x80 | 31;
-    image.Mem[MixAddr[10]] = 0x80 | 30;
+    image.Mem[MemCmp[2]] = 241;    // threshold index past the table
+    image.Mem[MemCmp[2] + 3] = 29; // release index at the table's end
+    image.Mem[MemInFilt[4]] = 3 * 64 + 40;
+    image.Mem[MemInFilt[5]] = 2 * 64 + 30;
+    image.Mem[MemMix[9]] = 0x80 | 31;
+    image.Mem[MemMix[10]] = 0x80 | 30;
     image.SysMem[16] = 10;
     image.SysMem[17] = 2;
     image.SysMem[18] = 6;
 
-    EXPECT_EQ(MemIndex(image, CmpAddr[2], ThrCount), 240); // the factory threshold
-    EXPECT_EQ(MemIndex(image, CmpAddr[2] + 3, DynTimeCount), 29);
+    EXPECT_EQ(MemIndex(image, MemCmp[2], ThrCount), 240); // the factory threshold
+    EXPECT_EQ(MemIndex(image, MemCmp[2] + 3, DynTimeCount), 29);
     EXPECT_EQ(MemIndex(image, 912, ThrCount), 0); // outside the program
     EXPECT_EQ(InFiltTypeIndex(image, 4), 0);
     EXPECT_EQ(InFiltFreqIndex(image, 4), 17);

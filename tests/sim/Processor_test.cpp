@@ -39,7 +39,7 @@ TEST(Processor, StartsWithTheDefaultProgramAndEmptySlots)
     Processor p;
     EXPECT_EQ(p.workingProgram(), model::DefaultProgram);
     for (int s = 0; s < addr::SlotCount; ++s)
-        EXPECT_NE(p.at(addr::slot(s) + addr::MarkerOffset), addr::StoredMarker) << "slot " << s;
+        EXPECT_NE(p.at(addr::slot(s) + addr::MemStoredMark), addr::StoredMark) << "slot " << s;
     const std::uint8_t nom[8] = {0, 30, 48, 60, 70, 78, 85, 90};
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(p.at(addr::NomTable + k), nom[k]);
@@ -293,10 +293,10 @@ TEST(Processor, StoreThenRecallMovesTheProgram)
     p.handle(frame(CmdRecallProgram, {8}));
     EXPECT_EQ(p.at(addr::ProgramNo), 2); // extra programs leave the program number alone
     const auto name = p.slotProgram(8);
-    EXPECT_EQ(std::string(name.begin() + addr::NameOffset, name.begin() + addr::NameOffset + 16),
+    EXPECT_EQ(std::string(name.begin() + addr::MemProgramName, name.begin() + addr::MemProgramName + 16),
               "Extra three     ");
     p.handle(frame(CmdRecallProgram, {10})); // no such slot
-    EXPECT_EQ(p.workingProgram()[addr::NameOffset], 'E');
+    EXPECT_EQ(p.workingProgram()[addr::MemProgramName], 'E');
 }
 
 TEST(Processor, MetersAndStatusMasksMove)

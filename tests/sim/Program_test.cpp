@@ -5,7 +5,7 @@
 #include "Simulator.h"
 #include "link/Commands.h"
 #include "link/DataFiles.h"
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,37 +1,12 @@
-// Device panels inside the main window, and the connection-type switch.
+// Connection-type names, the button caption and the connection-type switch.
 #include "link/windows/DeviceWindows.h"
 
-#include "link/windows/FrmDevice.h"
+#include "comm/PortNames.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "model/Reset.h"
 #include "seams/Seams.h"
-#include "ui/Twips.h"
-
-#include <QMdiArea>
 
 namespace devlink {
-
-std::array<QPointer<FrmDevice>, model::SlotCount> DevPanel;
-
-namespace {
-MainWindowSide* mainSide = nullptr;
-
-const model::ResetHook hook([] {
-    for (auto& panel : DevPanel)
-        delete panel.data();
-    DevPanel = {};
-});
-} // namespace
-
-void SetMainWindowSide(MainWindowSide* side)
-{
-    mainSide = side;
-}
-MainWindowSide* MainSide()
-{
-    return mainSide;
-}
 
 QString ConnectionTypeName(int type)
 {
@@ -45,60 +20,16 @@ QString ConnectionTypeName(int type)
     }
 }
 
-QString ConnectionCaption(int type, int comPort)
+QString ConnectionButtonCaption(int type, int comPort)
 {
     switch (type) {
     case model::ConnUsb:
-        return QStringLiteral("USB-COM%1").arg(comPort);
+        return "USB-" + comm::ComPortName(comPort);
     case model::ConnRs485:
-        return QStringLiteral("RS485-COM%1").arg(comPort);
+        return "RS485-" + comm::ComPortName(comPort);
     default:
         return QStringLiteral("TCP/IP");
     }
-}
-
-void ShowDevice(int slot)
-{
-    if (!model::IsSlot(slot) || !mainSide)
-        return;
-    model::NewPanelDev = int16_t(slot);
-    if (!DevPanel[slot]) {
-        auto* panel = new FrmDevice(slot);
-        mainSide->DeviceArea()->addSubWindow(panel);
-        DevPanel[slot] = panel;
-    }
-    DevPanel[slot]->show();
-}
-
-void MovePanelTwips(int slot, double left, double top)
-{
-    if (model::IsSlot(slot) && DevPanel[slot])
-        DevPanel[slot]->move(ui::TwipsToPx(left), ui::TwipsToPx(top));
-}
-
-void ArrangeDeviceWindows()
-{
-    int row = 0;
-    int column = 0;
-    for (int slot = 0; slot < model::SlotCount; ++slot) {
-        if (!model::DeviceTable[slot].Used || !DevPanel[slot])
-            continue;
-        const FrmDevice& panel = *DevPanel[slot];
-        const float top = float(ui::PxToTwips(panel.height()) + 40) * float(row);
-        const float left = float(ui::PxToTwips(panel.width()) + 40) * float(column);
-        MovePanelTwips(slot, left, top);
-        if (++row == 16) {
-            ++column;
-            row = 0;
-        }
-    }
-}
-
-void OpenDeviceEditor(int /*slot*/)
-{
-    // The channel editor window arrives with its own build step; opening it
-    // then marks the slot's editor open, counts it and colours the panel's
-    // "Edit" label.
 }
 
 bool SwitchConnection(int fromType, int toType)
@@ -109,14 +40,12 @@ bool SwitchConnection(int fromType, int toType)
     if (ui::ShowMessage(question, "Load Project", ui::MsgIcon::None, ui::MsgButtons::YesNo) !=
         ui::MsgAnswer::Yes) {
         model::ToolbarBusy = false;
-        if (mainSide)
-            mainSide->SetBusyPointer(false);
         return false;
     }
     model::CurConnType = int16_t(toType);
     model::InitCfg.ConnType = int16_t(toType);
-    if (mainSide)
-        mainSide->SetConnectionCaption(ConnectionCaption(toType, model::InitCfg.ComPort));
+    if (MainWindowSide* mainSide = MainSide())
+        mainSide->SetConnectionCaption(ConnectionButtonCaption(toType, model::InitCfg.ComPort));
     return true;
 }
 

@@ -1,19 +1,25 @@
-// Per-slot editor windows, and their close after a failed exchange.
+// Per-slot editor windows, their open state, their opener and their close
+// after a failed exchange.
 #include "link/windows/EditorRegistry.h"
 
 #include "link/DeviceViews.h"
 #include "model/DeviceTable.h"
+#include "model/Flags.h"
 #include "model/Reset.h"
 
 #include <QEvent>
-#include <QPointer>
-#include <QWidget>
 #include <array>
 
 namespace devlink {
 namespace {
 
 std::array<QPointer<QWidget>, model::SlotCount> editors{};
+
+EditorOpener& opener()
+{
+    static EditorOpener open;
+    return open;
+}
 
 const model::ResetHook hook([] { editors.fill(nullptr); });
 
@@ -55,6 +61,28 @@ void SetEditorWindow(int slot, QWidget* editor)
 {
     if (model::IsSlot(slot))
         editors[slot] = editor;
+}
+
+bool EditorIsOpen(int slot)
+{
+    return model::IsSlot(slot) && model::EditorOpen[slot];
+}
+
+void SetEditorOpen(int slot, bool open)
+{
+    if (model::IsSlot(slot))
+        model::EditorOpen[slot] = open;
+}
+
+void SetEditorOpener(EditorOpener open)
+{
+    opener() = std::move(open);
+}
+
+void OpenDeviceEditor(int slot)
+{
+    if (model::IsSlot(slot) && opener())
+        opener()(slot);
 }
 
 } // namespace devlink

@@ -63,10 +63,6 @@ private:
     int slot_;
 };
 
-// Opens the link to the slot's device with messages, a pause before the
-// second open attempt and up to four probes; true when the device answered.
-bool SearchConnection(int slot);
-
 // Label colours of the panel.
 inline const QColor PanelRed(255, 0, 0);
 inline const QColor PanelBlack(0, 0, 0);

@@ -6,6 +6,7 @@
 #include "link/ModRxTx.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "ui/ButtonRow.h"
 #include "seams/Seams.h"
@@ -106,7 +107,7 @@ void FrmNickName::Command1_Click(int index)
     for (int k = 0; k < NickNameLength; k += 4) {
         const std::array<uint8_t, 4> group{nameBytes_[k], nameBytes_[k + 1], nameBytes_[k + 2],
                                            nameBytes_[k + 3]};
-        if (SendFrame(slot, WriteMem4Request(NickNameAddress + k, group)) != 0)
+        if (SendFrame(slot, WriteMem4Request(model::DevAddrNickName + k, group)) != 0)
             return;
     }
     accept();

@@ -14,7 +14,6 @@ namespace devlink {
 
 // The longest nick name; the processor keeps it at device addresses 32..47.
 inline constexpr int NickNameLength = 16;
-inline constexpr int NickNameAddress = 32;
 
 class FrmNickName : public QDialog {
     Q_OBJECT

@@ -1,10 +1,11 @@
 // The network scan window.
 #include "link/windows/FrmScan.h"
 
+#include "comm/Settings.h"
 #include "comm/TCPLib.h"
 #include "link/Commands.h"
 #include "link/ModRxTx.h"
-#include "link/Speaker.h"
+#include "link/FactoryPreset.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -23,7 +24,6 @@ namespace devlink {
 
 namespace {
 
-constexpr int ProcessorPort = 1001;
 constexpr int ScanConnectMs = 300;
 constexpr int ProbeConnectMs = 200;
 constexpr int ProbeReplyMs = 200;
@@ -192,9 +192,9 @@ void FrmScan::SetScanning(bool scanning)
     Command2[0]->setEnabled(!scanning);
     Command2[1]->setEnabled(!scanning);
     if (scanning)
-        setCursor(Qt::WaitCursor);
+        busy_.emplace(this);
     else
-        unsetCursor();
+        busy_.reset();
     Label1->setVisible(scanning);
 }
 
@@ -217,7 +217,7 @@ void FrmScan::Command1_Click()
         SetScanning(true);
         Label1->repaint();
         // The answers come back through ScanResponse, also when none answered.
-        TCP1->TcpScan(*hosts, ProcessorPort, ScanConnectMs, false);
+        TCP1->TcpScan(*hosts, comm::ProcessorTcpPort, ScanConnectMs, false);
     } catch (...) {
         SetScanning(false);
         ui::ShowMessage(QStringLiteral("Wrong IP address"), QStringLiteral("Scan"), ui::MsgIcon::Critical);
@@ -252,7 +252,7 @@ bool FrmScan::ProbeHost(int16_t id, const QString& address)
     model::CommEnabled = true;
     if (TCP1->TcpIsConnected(id))
         TCP1->TcpDisconnect(id);
-    if (TCP1->TcpConnect(id, address, ProcessorPort, ProbeConnectMs) != 0)
+    if (TCP1->TcpConnect(id, address, comm::ProcessorTcpPort, ProbeConnectMs) != 0)
         return false;
     uint8_t cmd = CmdIdentify;
     uint8_t d[8] = {};

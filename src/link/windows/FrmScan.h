@@ -4,6 +4,8 @@
 // TCP/IP devices (marked in ScanFound for the main window).
 #pragma once
 
+#include "ui/BusyPointer.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <array>
@@ -82,6 +84,8 @@ private:
     QStringList localAddresses_;
     std::array<QString, 256> hostTable_;
     bool loaded_ = false;
+    // The busy pointer while a scan runs.
+    std::optional<ui::BusyPointer> busy_;
 };
 
 } // namespace devlink

@@ -1,6 +1,7 @@
 // The COM-port search.
 #include "link/windows/FrmSearchCom.h"
 
+#include "comm/PortNames.h"
 #include "link/CommLinks.h"
 #include "link/Commands.h"
 #include "link/ModRxTx.h"
@@ -18,13 +19,7 @@ namespace devlink {
 
 namespace {
 
-constexpr int HighestPort = 32;
-constexpr int BaudRate = 57600;
-
-QString ComName(int n)
-{
-    return QStringLiteral("COM") + QString::number(n);
-}
+constexpr int HighestPort = comm::HighestComPort;
 
 // The serial port that was open is closed before the next one is tried, so at
 // most one port is open at a time.
@@ -33,8 +28,8 @@ bool OpenPort(int n)
     comm::SerialLib& serial = SerialLink();
     if (serial.SerialIsOpen())
         serial.SerialClose();
-    model::PortName = ComName(n);
-    return serial.SerialOpen(model::PortName, BaudRate) == 0;
+    model::PortName = comm::ComPortName(n);
+    return serial.SerialOpen(model::PortName, SerialBaud) == 0;
 }
 
 } // namespace
@@ -90,7 +85,7 @@ void FrmSearchCom::IdentifyMode()
         ProgressBar1->setValue(ProgressBar1->value() + 1);
         ShowPort(n);
         // A port that refuses the first open is asked once more at once.
-        if (!OpenPort(n) && SerialLink().SerialOpen(model::PortName, BaudRate) != 0)
+        if (!OpenPort(n) && SerialLink().SerialOpen(model::PortName, SerialBaud) != 0)
             continue;
         uint8_t cmd = CmdIdentify;
         uint8_t id = 0;

@@ -75,7 +75,6 @@ TEST_F(DeviceWindowsTest, SwitchConnectionAsksAndSwitchesInMemoryOnly)
     EXPECT_EQ(host->connectionCaption, "USB-COM3");
     EXPECT_TRUE(model::ToolbarBusy);
 
-    host->busyPointer = true;
     messages->expect(
         "The selected project need a TCP/IP connection, do you want to switch from USB to TCP/IP mode?",
         "Load Project", MsgAnswer::No);
@@ -83,6 +82,5 @@ TEST_F(DeviceWindowsTest, SwitchConnectionAsksAndSwitchesInMemoryOnly)
     EXPECT_EQ(model::CurConnType, model::ConnUsb);
     EXPECT_EQ(host->connectionCaption, "USB-COM3");
     EXPECT_FALSE(model::ToolbarBusy);
-    EXPECT_FALSE(host->busyPointer);
     EXPECT_FALSE(QFileInfo::exists(dataPath("init.cfg")));
 }

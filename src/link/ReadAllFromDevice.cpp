@@ -3,9 +3,10 @@
 // switch presets and the program in use.
 #include "link/ConnectFrames.h"
 #include "link/ConnectView.h"
-#include "link/Speaker.h"
+#include "link/ReadAllFromDevice.h"
 #include "model/DefaultProgram.h"
 #include "model/DeviceTable.h"
+#include "model/MemoryMap.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -13,20 +14,6 @@
 namespace devlink {
 
 namespace {
-
-// Device addresses the read visits.
-constexpr int NomTableAddr = 984;
-constexpr int NickNameAddr = 32;
-constexpr int DhcpAddr = 28;
-constexpr int SystemBytesAddr = 16;
-constexpr int SetupModeAddr = 49;
-constexpr int SwitchMasksAddr = 54;
-constexpr int SwitchLinkAddr = 53;
-constexpr int ProgramNameAddr = 496;
-constexpr int StoredMarker = 85;
-constexpr int SlotProgramAddr(int p) { return 1024 + 912 * p; } // p 6..9 are the extra programs
-constexpr int MarkerOffset = 463;
-constexpr int NameOffset = 432;
 
 QString Text(const FrameData& bytes)
 {
@@ -106,12 +93,12 @@ bool Reader::readIdentity()
     out_.modelIndex = b[7];
     step();
 
-    const auto nom = ask(ReadMem8Request(NomTableAddr));
+    const auto nom = ask(ReadMem8Request(model::DevAddrNomTable));
     if (!nom)
         return false;
     out_.nomAtt = *nom;
 
-    if (!readText16(NickNameAddr, out_.name, true))
+    if (!readText16(model::DevAddrNickName, out_.name, true))
         return false;
 
     const auto mac = ask(ReadMacRequest());
@@ -138,14 +125,14 @@ bool Reader::readIdentity()
 
 bool Reader::readSystemBytes()
 {
-    const auto dhcp = ask(ReadMem1Request(DhcpAddr));
+    const auto dhcp = ask(ReadMem1Request(model::DevAddrDhcp));
     if (!dhcp)
         return false;
     out_.netDHCP = (*dhcp)[4];
     step();
 
     auto& sys = out_.image.SysMem;
-    for (int a = SystemBytesAddr; a < SystemBytesAddr + 16; a += 8) {
+    for (int a = model::DevAddrSystemBytes; a < model::DevAddrSystemBytes + 16; a += 8) {
         const auto bytes = ask(ReadMem8Request(a));
         if (!bytes)
             return false;
@@ -168,7 +155,7 @@ bool Reader::readSystemBytes()
         out_.netIP[k] = (*net)[k];
     out_.netID = (*net)[4];
 
-    const auto mode = ask(ReadMem1Request(SetupModeAddr));
+    const auto mode = ask(ReadMem1Request(model::DevAddrSetupMode));
     if (!mode)
         return false;
     rec.WallPanelMode = (*mode)[4];
@@ -181,7 +168,7 @@ bool Reader::readSlots()
     model::DevRecord& rec = out_.record;
     // Markers of the six program slots, then of the four extra programs.
     for (int p = 0; p < 10; ++p) {
-        const auto marker = ask(ReadMem1Request(SlotProgramAddr(p) + MarkerOffset));
+        const auto marker = ask(ReadMem1Request(model::DevAddrSlotProgram(p) + model::MemStoredMark));
         if (!marker)
             return false;
         (p < 6 ? rec.SlotStored[p] : rec.ExtraStored[p - 6]) = (*marker)[4];
@@ -190,9 +177,9 @@ bool Reader::readSlots()
     for (int p = 0; p < 10; ++p) {
         const double marker = p < 6 ? rec.SlotStored[p] : rec.ExtraStored[p - 6];
         QString& name = p < 6 ? rec.ProgName[p] : rec.ExtraName[p - 6];
-        if (marker != StoredMarker)
+        if (marker != model::StoredMark)
             name = model::EmptyProgramText();
-        else if (!readText16(SlotProgramAddr(p) + NameOffset, name, false))
+        else if (!readText16(model::DevAddrSlotProgram(p) + model::MemProgramName, name, false))
             return false;
     }
     return true;
@@ -208,21 +195,21 @@ bool Reader::readSwitches()
     rec.ExtProgram = (*run)[7];
     step();
 
-    const auto masks = ask(ReadMem8Request(SwitchMasksAddr));
+    const auto masks = ask(ReadMem8Request(model::DevAddrSwitchMasks));
     if (!masks)
         return false;
     for (int k = 0; k < 8; ++k)
         rec.SwitchMask[k] = (*masks)[k];
     step();
     for (int k = 8; k < 10; ++k) {
-        const auto mask = ask(ReadMem1Request(SwitchMasksAddr + k));
+        const auto mask = ask(ReadMem1Request(model::DevAddrSwitchMasks + k));
         if (!mask)
             return false;
         rec.SwitchMask[k] = (*mask)[4];
         step();
     }
 
-    const auto link = ask(ReadMem1Request(SwitchLinkAddr));
+    const auto link = ask(ReadMem1Request(model::DevAddrSwitchLink));
     if (!link)
         return false;
     rec.SwitchLink = std::min<uint8_t>((*link)[4], 1);
@@ -234,7 +221,7 @@ bool Reader::run()
 {
     if (!readIdentity() || !readSystemBytes() || !readSlots() || !readSwitches())
         return false;
-    if (!readText16(ProgramNameAddr, out_.record.CurProgName, true))
+    if (!readText16(model::DevAddrProgramName, out_.record.CurProgName, true))
         return false;
     out_.presetNo = ProgramInUse(out_.record, extInputs_, out_.image.SysMem[21]);
     return true;

@@ -1,6 +1,6 @@
 // The factory preset of a slot: program, system bytes and record values.
 #include "SystemFixture.h"
-#include "link/Speaker.h"
+#include "link/FactoryPreset.h"
 #include "model/DefaultProgram.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"

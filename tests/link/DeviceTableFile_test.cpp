@@ -1,5 +1,5 @@
 // The 128-byte device record: exact bytes, round trip, and malformed records.
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

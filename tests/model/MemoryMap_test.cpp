@@ -1,6 +1,6 @@
 // Every parameter byte of the working program is found through exactly one
 // address table entry or constant, and the bytes without a parameter by none.
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -41,34 +41,34 @@ struct Coverage {
 TEST(AddressTables, EveryParameterByteIsReachedExactlyOnce)
 {
     Coverage c;
-    c.add(GainHiAddr, 1);
-    c.add(GainLoAddr, 1);
-    c.add(MasterAddr, 2);
-    c.add(PhaseMaskAddr, 1);
-    c.add(MuteMaskAddr, 1);
-    c.add(InFiltAddr, 1);
-    c.add(DelayAddr, 3);
-    c.add(EqBandAddr, 5);
-    c.add(MixAddr, 1);
-    c.add(XoAddr, 3);
-    c.add(CmpAddr, 5);
-    c.add(LimAddr, 3);
-    c.add(EqBypMaskAddr, 1);
-    c.add(NameSlotAddr, ChannelNameSize);
-    c.add(EqInBandAddr, 5, MicSetOffset);
-    c.add(EqInMaskAddr, 1, MicSetOffset);
-    c.add(NgAddr, 3);
-    for (int addr : {MicLineMaskAddr, FbkOnMaskAddr, PhantomAddr, FbkDevAddr, InBypMaskAddr, OutBypMaskAddr,
-                     DelayBypMaskAddr, CmpBypMaskAddr, LimBypMaskAddr, FbkEqMaskAddr, BalancedMaskAddr,
-                     NgOnAddr, AmActiveAddr, AmModeAddr, DuckPrioAddr, DuckHoldAddr, StereoMaskAddr})
+    c.add(MemGainHi, 1);
+    c.add(MemGainLo, 1);
+    c.add(MemMaster, 2);
+    c.add(MemPhaseMask, 1);
+    c.add(MemMuteMask, 1);
+    c.add(MemInFilt, 1);
+    c.add(MemDelay, 3);
+    c.add(MemEqBand, 5);
+    c.add(MemMix, 1);
+    c.add(MemXo, 3);
+    c.add(MemCmp, 5);
+    c.add(MemLim, 3);
+    c.add(MemEqBypMask, 1);
+    c.add(MemNameSlot, ChannelNameSize);
+    c.add(MemEqInBand, 5, MemMicSetOffset);
+    c.add(MemEqInMask, 1, MemMicSetOffset);
+    c.add(MemNg, 3);
+    for (int addr : {MemMicLineMask, MemFbkOnMask, MemPhantom, MemFbkDev, MemInBypMask, MemOutBypMask,
+                     MemDelayBypMask, MemCmpBypMask, MemLimBypMask, MemFbkEqMask, MemBalancedMask,
+                     MemNgOn, MemAmActive, MemAmMode, MemDuckPrio, MemDuckHold, MemStereoMask})
         c.mark(addr, 1);
-    c.mark(StoredMarkAddr, 1);
-    c.mark(NomTimeAddr, 2);
-    c.mark(GainShareAddr, 3);
-    c.mark(DuckTimeAddr, 2);
-    c.mark(DuckThrAddr, 1);
-    c.mark(DuckAttenAddr, 1);
-    c.mark(ProgramNameAddr, ProgramNameSize);
+    c.mark(MemStoredMark, 1);
+    c.mark(MemNomTime, 2);
+    c.mark(MemGainShare, 3);
+    c.mark(MemDuckTime, 2);
+    c.mark(MemDuckThr, 1);
+    c.mark(MemDuckAtten, 1);
+    c.mark(MemProgramName, ProgramNameSize);
 
     const std::set<int> spare = NoParameterBytes();
     for (int n = 0; n < 912; ++n)
@@ -77,13 +77,13 @@ TEST(AddressTables, EveryParameterByteIsReachedExactlyOnce)
 
 TEST(AddressTables, EntriesFollowTheirRules)
 {
-    EXPECT_EQ(EqBandAddr[17], 185);
-    EXPECT_EQ(MixAddr[9], 61);
-    EXPECT_EQ(XoAddr[5], 151);
-    EXPECT_EQ(EqInBandAddr[23], 714);
-    EXPECT_EQ(GainHiAddr[8 + 3], 215);
-    EXPECT_EQ(GainLoAddr[8 + 3], 458);
-    EXPECT_EQ(SwitchMaskAddr[0], 54);
-    EXPECT_EQ(SwitchMaskAddr[9], 63); // system addresses, all below the program at 64
-    EXPECT_EQ(DuckAttenAddr, DuckThrAddr + 2);
+    EXPECT_EQ(MemEqBand[17], 185);
+    EXPECT_EQ(MemMix[9], 61);
+    EXPECT_EQ(MemXo[5], 151);
+    EXPECT_EQ(MemEqInBand[23], 714);
+    EXPECT_EQ(MemGainHi[8 + 3], 215);
+    EXPECT_EQ(MemGainLo[8 + 3], 458);
+    EXPECT_EQ(DevAddrSwitchMask[0], 54);
+    EXPECT_EQ(DevAddrSwitchMask[9], 63); // system addresses, all below the program at 64
+    EXPECT_EQ(MemDuckAtten, MemDuckThr + 2);
 }

@@ -1,5 +1,5 @@
 // The factory preset of a slot.
-#include "link/Speaker.h"
+#include "link/FactoryPreset.h"
 
 #include "model/DefaultProgram.h"
 #include "model/DevImage.h"

@@ -1,14 +1,9 @@
-// The processor-level fills of a slot's image and record: the factory preset
-// and the connect-time read.
+// The connect-time read of everything but the working program.
 #pragma once
 
 #include "link/DeviceReadout.h"
 
 namespace devlink {
-
-// Gives the slot the image and record values of a processor in its factory
-// state. Sends nothing and touches no window. A slot outside 0..64 is ignored.
-void LoadFactoryPreset(int slot);
 
 // Reads identity, names, network identity, system bytes, program-slot markers
 // and names, switch presets and the program in use from the connected device

@@ -1,5 +1,5 @@
 // Reading and writing the 128-byte device record, field by field.
-#include "link/DeviceRecord.h"
+#include "link/DeviceTableFile.h"
 
 #include "model/Numbers.h"
 
