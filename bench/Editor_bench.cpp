@@ -28,6 +28,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -49,6 +50,14 @@ double WallSeconds()
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// User CPU time of this thread.
+double UserSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) * 1e-6;
 }
 
 long ResidentKiB()
@@ -121,14 +130,22 @@ void Reopen(benchmark::State& state)
     AddOfflineDevice(2);
     Open(2);
     Settle();
+    double load = 0, paint = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Close(2);
         Settle();
         state.ResumeTiming();
+        const double t0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         Open(2);
+        const double t1 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         Settle();
+        load += t1 - t0;
+        paint += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - t1;
     }
+    // Where a reopen's own CPU goes: filling and showing, then painting.
+    state.counters["load_ms"] = 1e3 * load / double(state.iterations());
+    state.counters["paint_ms"] = 1e3 * paint / double(state.iterations());
 }
 BENCHMARK(Reopen)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
@@ -155,17 +172,23 @@ BENCHMARK(PlainWidgets)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeSt
 void MemoryPerEditor(benchmark::State& state)
 {
     constexpr int Editors = 8;
+    static int nextSlot = 10; // every repetition opens editors of slots not used before
     for (auto _ : state) {
         Settle();
         const long before = ResidentKiB();
-        for (int k = 0; k < Editors; ++k) {
-            AddOfflineDevice(10 + k);
-            Open(10 + k);
+        int opened = 0;
+        for (; opened < Editors && nextSlot < 30; ++opened, ++nextSlot) {
+            AddOfflineDevice(nextSlot);
+            Open(nextSlot);
             Settle();
         }
-        const long after = ResidentKiB();
-        state.counters["MiB_per_editor"] = double(after - before) / 1024.0 / Editors;
-        state.counters["editors_per_GiB"] = 1024.0 * 1024.0 / (double(after - before) / Editors);
+        if (opened == 0) {
+            state.SkipWithError("no free slot left");
+            break;
+        }
+        const double perEditorKiB = double(ResidentKiB() - before) / opened;
+        state.counters["MiB_per_editor"] = perEditorKiB / 1024.0;
+        state.counters["editors_per_GiB"] = 1024.0 * 1024.0 / std::max(perEditorKiB, 1.0);
     }
 }
 BENCHMARK(MemoryPerEditor)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -202,15 +225,20 @@ void MeterPollTick(benchmark::State& state)
         return;
     }
     w->SetTab(int(state.range(0)));
+    // The thread's CPU includes the kernel's loopback work for both ends of
+    // each exchange; its user part is the editor's own work.
     double cpu = 0, wall = 0;
+    const double u0 = UserSeconds();
     for (auto _ : state) {
         const double c0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID), t0 = WallSeconds();
         w->Timer1_Timer(30);
+        Settle(); // the meters and LEDs are painted
         cpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - c0;
         wall += WallSeconds() - t0;
     }
     state.counters["cpu_us_per_tick"] = 1e6 * cpu / double(state.iterations());
     state.counters["cpu_share_of_tick"] = cpu / wall;
+    state.counters["user_share_of_tick"] = (UserSeconds() - u0) / wall;
 }
 BENCHMARK(MeterPollTick)->Arg(0)->Arg(3)->Arg(10)->UseRealTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 

@@ -24,8 +24,11 @@ const QColor Red(255, 0, 0);
 
 void SetTextColour(QLabel* label, const QColor& colour)
 {
+    const QColor wanted = colour.isValid() ? colour : QPalette().color(QPalette::ButtonText);
+    if (label->palette().color(QPalette::WindowText) == wanted)
+        return;
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour.isValid() ? colour : QPalette().color(QPalette::ButtonText));
+    p.setColor(QPalette::WindowText, wanted);
     label->setPalette(p);
 }
 
@@ -51,9 +54,10 @@ void FrmCtrl::PrintVumeterIndB(int idx, int x)
     Label14[x]->setText(r.text);
     SetTextColour(Label14[x], r.colour);
     SetTextColour(Label15[x], r.colour);
+    // The tick returns to the event loop at once, which paints what changed
+    // in one pass; painting each bar on its own here costs a flush of the
+    // whole window per meter.
     ProgressBar3[x]->setValue(r.bar);
-    ProgressBar3[x]->repaint();
-    Label15[x]->repaint();
 }
 
 void FrmCtrl::ShowLeds(int s)
