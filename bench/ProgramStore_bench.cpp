@@ -7,6 +7,7 @@
 //     bytes x 10 bits per exchange (target: within 1.1x; counter wire_ratio).
 // Build without sanitizers and run inside the test namespace:
 //   scripts/netns.sh build-bench/bench/bench_ProgramStore_bench --benchmark_repetitions=3
+#include "model/MemoryMap.h"
 #include "LinkClient.h"
 #include "SimProcess.h"
 #include "comm/Settings.h"
@@ -55,7 +56,7 @@ std::vector<devlink::Request> ApplyFrames()
     std::vector<devlink::Request> frames;
     for (int i = 0; i < model::DevImage::ProgramSize; i += 4)
         frames.push_back(devlink::WriteMem4Request(
-            devlink::ProgramBase + i, {image.Mem[i], image.Mem[i + 1], image.Mem[i + 2], image.Mem[i + 3]}));
+            model::DevAddrProgram + i, {image.Mem[i], image.Mem[i + 1], image.Mem[i + 2], image.Mem[i + 3]}));
     for (int k = 0; frames.size() < 451; ++k)
         frames.push_back(devlink::MixPointRequest(image, k % 64));
     return frames;

@@ -3,7 +3,7 @@
 #include "eq/CrossoverCurves.h"
 #include "eq/CurveStore.h"
 #include "eq/EqCurves.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -17,7 +17,7 @@ namespace {
 
 bool Inverted(int dev, int maskIndex, int channel)
 {
-    const int addr = model::PhaseMaskAddr[maskIndex];
+    const int addr = model::MemPhaseMask[maskIndex];
     return (model::DevMem[dev].Mem[addr] >> channel) & 1;
 }
 

@@ -1,7 +1,7 @@
 // Automixer bytes, texts and frames.
 #include "params/AutoMixer.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "params/SliderIndex.h"
 #include "seams/Seams.h"
@@ -13,13 +13,13 @@ namespace params {
 
 devlink::Request SetAutoMixerActive(model::DevImage& image, bool active)
 {
-    image.Mem[model::AmActiveAddr] = active ? 1 : 0;
+    image.Mem[model::MemAmActive] = active ? 1 : 0;
     return devlink::AmActiveRequest(image);
 }
 
 devlink::Request StoreAutoMixerMode(model::DevImage& image, int mode)
 {
-    image.Mem[model::AmModeAddr] = static_cast<uint8_t>(mode);
+    image.Mem[model::MemAmMode] = static_cast<uint8_t>(mode);
     return devlink::AmModeRequest(image);
 }
 
@@ -38,7 +38,7 @@ int AutoMixerModeOption(uint8_t mode)
 
 devlink::Request SetGainSharingLevel(model::DevImage& image, int position)
 {
-    image.Mem[model::GainShareAddr + 2] = static_cast<uint8_t>(IndexOf(position, GainShareMax));
+    image.Mem[model::MemGainShare + 2] = static_cast<uint8_t>(IndexOf(position, GainShareMax));
     return devlink::AmGainShareRequest(image);
 }
 

@@ -2,7 +2,7 @@
 #include "params/ChannelNames.h"
 
 #include "link/Commands.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 
 #include <stdexcept>
@@ -30,7 +30,7 @@ void CheckPair(int k)
 
 int NameAddress(int ch, int offset)
 {
-    return model::NameSlotAddr[ch] + offset;
+    return model::MemNameSlot[ch] + offset;
 }
 
 void PadName(QString& name)
@@ -59,14 +59,14 @@ void AppendNameSteps(FramePlan& plan, DevImage& image, NameRow& names, int ch)
                         std::array<uint8_t, 4> bytes{};
                         for (int j = 0; j < FirstFrameBytes; ++j)
                             bytes[j] = image.Mem[NameAddress(ch, j)];
-                        return devlink::WriteMem4Request(devlink::ProgramBase + NameAddress(ch, 0), bytes);
+                        return devlink::WriteMem4Request(model::DevAddrProgram + NameAddress(ch, 0), bytes);
                     }});
     for (int j = FirstFrameBytes; j < ChannelNameSize; ++j) {
         const int tag = j == ChannelNameSize - 1 ? NameSent(ch) : 0;
         plan.push_back({[&image, &names, ch, j] { WriteNameBytes(image, names[ch], ch, j, j + 1); },
                         [&image, ch, j] {
                             const int at = NameAddress(ch, j);
-                            return devlink::WriteMem1Request(devlink::ProgramBase + at, image.Mem[at]);
+                            return devlink::WriteMem1Request(model::DevAddrProgram + at, image.Mem[at]);
                         },
                         tag});
     }
@@ -130,7 +130,7 @@ bool InputIsLine(const DevImage& image, int i)
 {
     if (i < 0 || i > 7)
         throw std::out_of_range("input index out of range");
-    return (image.Mem[model::MicLineMaskAddr] >> i & 1) != 0;
+    return (image.Mem[model::MemMicLineMask] >> i & 1) != 0;
 }
 
 FramePlan PairNamesPlan(DevImage& image, NameRow& names, const PairRow& linked, int k)

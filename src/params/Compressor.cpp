@@ -1,7 +1,7 @@
 // Compressor block bytes, bypass mask and frames of one output.
 #include "params/Compressor.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "params/DynamicsBlock.h"
 #include "params/DynamicsValues.h"
 #include "params/FlagMask.h"
@@ -14,7 +14,7 @@ namespace {
 // Block byte offsets and the frame's selector per parameter.
 enum Byte { Threshold, Ratio, Knee, Release, Attack };
 constexpr int Selector[] = {0, 0, 0, 1, 2};
-const DynamicsBlock<5> Block{model::CmpAddr, {ThresholdMax, RatioMax, KneeMax, TimeMax, TimeMax}};
+const DynamicsBlock<5> Block{model::MemCmp, {ThresholdMax, RatioMax, KneeMax, TimeMax, TimeMax}};
 
 devlink::Request StoreAndFrame(model::DevImage& image, int o, Byte byte, int position)
 {
@@ -46,7 +46,7 @@ devlink::Request SetCompAttack(model::DevImage& image, int o, int position)
 
 devlink::Request ToggleCompBypass(model::DevImage& image, BypassFlags& cmpByp, int o)
 {
-    FlipFlag(cmpByp, o, image.Mem[model::CmpBypMaskAddr]);
+    FlipFlag(cmpByp, o, image.Mem[model::MemCmpBypMask]);
     return devlink::OutCompressorRequest(image, o, 0);
 }
 
@@ -64,7 +64,7 @@ QString CompTooltip(const QString& thresholdText, const QString& ratioText)
 devlink::Request LinkCompressorValues(model::DevImage& image, BypassFlags& cmpByp, int o, int t,
                                       const CompressorPositions& source)
 {
-    FollowFlag(cmpByp, o, t, image.Mem[model::CmpBypMaskAddr]);
+    FollowFlag(cmpByp, o, t, image.Mem[model::MemCmpBypMask]);
     Block.store(image, t, Ratio, source.ratio);
     Block.store(image, t, Knee, source.knee);
     Block.store(image, t, Release, source.release);

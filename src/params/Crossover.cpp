@@ -1,7 +1,7 @@
 // Crossover filters into the image and the processor.
 #include "params/Crossover.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "params/Frequency.h"
 #include "params/Quantisers.h"
@@ -32,7 +32,7 @@ int FilterAddr(int f)
 {
     if (f < 0 || f > 15)
         throw std::out_of_range("crossover filter index out of range");
-    return model::XoAddr[f];
+    return model::MemXo[f];
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 // Output delay bytes, texts and samples.
 #include "params/Delay.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "model/Tables.h"
 #include "params/Quantisers.h"
@@ -64,7 +64,7 @@ int32_t DelaySamplesOf(int ms, int fine, bool bypassed)
 DelayResult SetDelay(DevImage& image, model::DevRecord& record, const OutputRow& delayByp, int o, int ms,
                      int fine)
 {
-    const int d = model::DelayAddr[CheckOutput(o)];
+    const int d = model::MemDelay[CheckOutput(o)];
     ms = std::clamp(ms, 0, DelayLastMs);
     fine = std::clamp(fine, 0, DelayLastFine);
     record.DelayCoarse[o] = ms;
@@ -81,7 +81,7 @@ DelayBypassResult ToggleDelayBypass(DevImage& image, OutputRow& delayByp, int o)
 {
     CheckOutput(o);
     delayByp[o] = delayByp[o] != 0 ? 0 : 1;
-    image.Mem[model::DelayBypMaskAddr] = MaskOf(delayByp);
+    image.Mem[model::MemDelayBypMask] = MaskOf(delayByp);
     // The samples follow the delay the frame carries, so the graph no longer
     // shows the delay as it was before the toggle.
     const DelaySteps delay = DelayFromImage(image, o);
@@ -107,7 +107,7 @@ DelaySteps DelayFromTyped(double typed, double unit)
 
 DelaySteps DelayFromImage(const DevImage& image, int o)
 {
-    const int d = model::DelayAddr[CheckOutput(o)];
+    const int d = model::MemDelay[CheckOutput(o)];
     return {std::min(image.Mem[d] * 256 + image.Mem[d + 1], DelayLastMs),
             std::min<int>(image.Mem[d + 2], DelayLastFine)};
 }

@@ -1,7 +1,7 @@
 // Ducker bytes, texts and frames.
 #include "params/Ducker.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/Tables.h"
 #include "params/FlagMask.h"
 #include "params/SliderIndex.h"
@@ -26,18 +26,18 @@ bool PriorityTickRefused(const PriorityBoxes& ticked, int k)
 
 devlink::Request SetDuckerPriority(model::DevImage& image, const PriorityBoxes& ticked)
 {
-    image.Mem[model::DuckPrioAddr] = PriorityMask(ticked);
+    image.Mem[model::MemDuckPrio] = PriorityMask(ticked);
     return devlink::DuckPriorityRequest(image);
 }
 
 bool ConfirmPending(const PriorityBoxes& ticked, const model::DevImage& image, SetStatus lastConfirm)
 {
-    return lastConfirm == SetStatus::Failed || PriorityMask(ticked) != image.Mem[model::DuckPrioAddr];
+    return lastConfirm == SetStatus::Failed || PriorityMask(ticked) != image.Mem[model::MemDuckPrio];
 }
 
 devlink::Request SetDuckerHold(model::DevImage& image, int position)
 {
-    image.Mem[model::DuckHoldAddr] = static_cast<uint8_t>(IndexOf(position, DuckHoldMax));
+    image.Mem[model::MemDuckHold] = static_cast<uint8_t>(IndexOf(position, DuckHoldMax));
     return devlink::DuckHoldRequest(image);
 }
 
@@ -45,20 +45,20 @@ devlink::Request SetDuckerTime(model::DevImage& image, int which, int position)
 {
     if (which < 0 || which > 1)
         throw std::out_of_range("ducker time out of range");
-    image.Mem[static_cast<size_t>(model::DuckTimeAddr + which)] =
+    image.Mem[static_cast<size_t>(model::MemDuckTime + which)] =
         static_cast<uint8_t>(IndexOf(position, DuckTimeMax));
     return devlink::DuckTimesRequest(image);
 }
 
 devlink::Request SetDuckerThreshold(model::DevImage& image, int position)
 {
-    image.Mem[model::DuckThrAddr] = static_cast<uint8_t>(IndexOf(position, DuckThresholdMax));
+    image.Mem[model::MemDuckThr] = static_cast<uint8_t>(IndexOf(position, DuckThresholdMax));
     return devlink::DuckLevelsRequest(image);
 }
 
 devlink::Request SetDuckerAttenuation(model::DevImage& image, int position)
 {
-    image.Mem[model::DuckAttenAddr] = static_cast<uint8_t>(IndexOf(position, DuckAttenuationMax));
+    image.Mem[model::MemDuckAtten] = static_cast<uint8_t>(IndexOf(position, DuckAttenuationMax));
     return devlink::DuckLevelsRequest(image);
 }
 

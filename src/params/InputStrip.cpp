@@ -1,7 +1,7 @@
 // The input strip setters: image bytes, record fields and frames.
 #include "params/InputStrip.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "model/Tables.h"
 
@@ -53,13 +53,13 @@ PlanStep FlagStep(DevImage& image, std::array<double, 8>& flags, int maskAddr, i
 
 PlanStep FbkOnStep(DevImage& image, DevRecord& record, int i, std::function<double()> value)
 {
-    return FlagStep(image, record.FbkOn, model::FbkOnMaskAddr, i, std::move(value), devlink::FbkOnMaskRequest,
+    return FlagStep(image, record.FbkOn, model::MemFbkOnMask, i, std::move(value), devlink::FbkOnMaskRequest,
                     FbkOnSent);
 }
 
 PlanStep FbkEqStep(DevImage& image, DevRecord& record, int i, std::function<double()> value)
 {
-    return FlagStep(image, record.FbkEqSel, model::FbkEqMaskAddr, i, std::move(value),
+    return FlagStep(image, record.FbkEqSel, model::MemFbkEqMask, i, std::move(value),
                     devlink::FbkEqMaskRequest, FbkEqSent);
 }
 
@@ -95,29 +95,29 @@ InputFilterResult SetInputFilter(DevImage& image, InputRow& filtType, InputRow& 
     const int top = static_cast<int>(model::IsoFreqTable.size()) - 1;
     filtFreq[i] = static_cast<int16_t>(std::clamp(frequencyIndex, 0, top));
     filtType[i] = static_cast<int16_t>(std::clamp(type, 0, LastFilterType));
-    image.Mem[model::InFiltAddr[i]] = static_cast<uint8_t>(filtType[i] * FilterTypeStep + filtFreq[i]);
+    image.Mem[model::MemInFilt[i]] = static_cast<uint8_t>(filtType[i] * FilterTypeStep + filtFreq[i]);
     return {devlink::InputFilterRequest(image, i), InputFilterFrequencyText(filtFreq[i]), filtType[i] != 0};
 }
 
 InputFilterSetting InputFilterFromImage(const DevImage& image, int i)
 {
     CheckInput(i);
-    const int byte = image.Mem[model::InFiltAddr[i]];
+    const int byte = image.Mem[model::MemInFilt[i]];
     const int top = static_cast<int>(model::IsoFreqTable.size()) - 1;
     return {std::min(byte / FilterTypeStep, LastFilterType), std::min(byte % FilterTypeStep, top)};
 }
 
 Request SetPhantom(DevImage& image, uint8_t& phantomFlag, bool on)
 {
-    image.Mem[model::PhantomAddr] = on ? 1 : 0;
-    phantomFlag = image.Mem[model::PhantomAddr];
+    image.Mem[model::MemPhantom] = on ? 1 : 0;
+    phantomFlag = image.Mem[model::MemPhantom];
     return devlink::PhantomRequest(image);
 }
 
 DeviationResult SetFeedbackDeviation(DevImage& image, int position)
 {
     const int v = std::clamp(position, 0, LastDeviation);
-    image.Mem[model::FbkDevAddr] = static_cast<uint8_t>(v);
+    image.Mem[model::MemFbkDev] = static_cast<uint8_t>(v);
     return {devlink::FbkDeviationRequest(image), model::NumberText(2.0 + 0.5 * v)};
 }
 
@@ -142,7 +142,7 @@ FramePlan MicLinePlan(DevImage& image, DevRecord& record, int i, int mode, int f
     const bool line = mode == 1;
     FramePlan steps;
     steps.push_back(FlagStep(
-        image, record.MicLine, model::MicLineMaskAddr, i, [line] { return line ? 1.0 : 0.0; },
+        image, record.MicLine, model::MemMicLineMask, i, [line] { return line ? 1.0 : 0.0; },
         devlink::MicLineMaskRequest, MicLineSent));
     // Line forces the suppressor off; Mic gives it the list's state when the
     // input uses the suppressor rather than the equaliser.
@@ -163,7 +163,7 @@ FramePlan BalancedPlan(DevImage& image, DevRecord& record, int i, bool balanced,
     CheckInput(i);
     FramePlan plan;
     plan.push_back(FlagStep(
-        image, record.Balanced, model::BalancedMaskAddr, i, [balanced] { return balanced ? 1.0 : 0.0; },
+        image, record.Balanced, model::MemBalancedMask, i, [balanced] { return balanced ? 1.0 : 0.0; },
         devlink::BalancedMaskRequest, BalancedSent));
     if (levelFrame)
         plan.push_back({{}, [&image, i] { return devlink::ChannelLevelRequest(image, i); }});
@@ -174,7 +174,7 @@ NoiseGateResult SetNoiseGateEnable(DevImage& image, DevRecord& record, int i, bo
 {
     CheckInput(i);
     record.NgOn[i] = on ? 1 : 0;
-    image.Mem[model::NgOnAddr] = MaskOf(record.NgOn);
+    image.Mem[model::MemNgOn] = MaskOf(record.NgOn);
     return {devlink::NoiseGateRequest(image, i), on ? QStringLiteral("Enabled") : QStringLiteral("Disabled")};
 }
 

@@ -1,7 +1,7 @@
 // Limiter block bytes, bypass mask and frames of one output.
 #include "params/Limiter.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "params/DynamicsBlock.h"
 #include "params/DynamicsValues.h"
 #include "params/FlagMask.h"
@@ -13,7 +13,7 @@ namespace params {
 namespace {
 // Block byte offsets: the limiter keeps attack first and threshold last.
 enum Byte { Attack, Release, Threshold };
-const DynamicsBlock<3> Block{model::LimAddr, {TimeMax, TimeMax, ThresholdMax}};
+const DynamicsBlock<3> Block{model::MemLim, {TimeMax, TimeMax, ThresholdMax}};
 
 devlink::Request StoreAndFrame(model::DevImage& image, int o, Byte byte, int position)
 {
@@ -37,7 +37,7 @@ devlink::Request SetLimiterAttack(model::DevImage& image, int o, int position)
 
 devlink::Request ToggleLimiterBypass(model::DevImage& image, BypassFlags& limByp, int o)
 {
-    FlipFlag(limByp, o, image.Mem[model::LimBypMaskAddr]);
+    FlipFlag(limByp, o, image.Mem[model::MemLimBypMask]);
     return devlink::OutLimiterRequest(image, o);
 }
 
@@ -55,7 +55,7 @@ QString LimiterTooltip(const QString& thresholdText)
 devlink::Request LinkPeakLimiterValues(model::DevImage& image, BypassFlags& limByp, int o, int t,
                                        const LimiterPositions& source)
 {
-    FollowFlag(limByp, o, t, image.Mem[model::LimBypMaskAddr]);
+    FollowFlag(limByp, o, t, image.Mem[model::MemLimBypMask]);
     Block.store(image, t, Release, source.release);
     Block.store(image, t, Attack, source.attack);
     return SetLimiterThreshold(image, t, source.threshold);

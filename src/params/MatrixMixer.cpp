@@ -1,7 +1,7 @@
 // Crosspoint bytes and frames of the mixing matrix, and the routing Reset.
 #include "params/MatrixMixer.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "model/Tables.h"
 #include "params/Sequence.h"
@@ -17,7 +17,7 @@ constexpr uint8_t LevelBits = 127;
 
 size_t CrosspointByte(int k)
 {
-    return static_cast<size_t>(model::MixAddr.at(static_cast<size_t>(k)));
+    return static_cast<size_t>(model::MemMix.at(static_cast<size_t>(k)));
 }
 
 int CrosspointIndex(int i, int o)

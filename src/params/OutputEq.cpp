@@ -1,7 +1,7 @@
 // Output equaliser bands: the peaking limit, the band bytes and the mask.
 #include "params/OutputEq.h"
 
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "model/Tables.h"
 #include "params/Frequency.h"
@@ -92,10 +92,10 @@ double BandFrequency(const DevImage& image, int a, const QString& typed)
 
 EqBandResult Refuse(const DevImage& image, DevRecord& record, BandRow& outEqType, int j)
 {
-    const int a = model::EqBandAddr[j];
+    const int a = model::MemEqBand[j];
     const int o = j / 5;
     outEqType[j] = image.Mem[a];
-    record.BandByp[j] = (image.Mem[model::EqBypMaskAddr[o]] >> (j % 5) & 1) ? 1.0 : 0.0;
+    record.BandByp[j] = (image.Mem[model::MemEqBypMask[o]] >> (j % 5) & 1) ? 1.0 : 0.0;
     return {std::nullopt, EqBandFromImage(image, j), OutputTip(record, o)};
 }
 } // namespace
@@ -113,7 +113,7 @@ EqBandResult SetEqBand(DevImage& image, DevRecord& record, BandRow& outEqType, i
 {
     CheckBand(j);
     const int o = j / 5;
-    const int a = model::EqBandAddr[j];
+    const int a = model::MemEqBand[j];
     const int p = std::clamp(controls.gainPosition, 0, EqGainPositions);
     const int q = std::clamp(controls.qIndex, 0, EqLastQIndex);
 
@@ -134,7 +134,7 @@ EqBandResult SetEqBand(DevImage& image, DevRecord& record, BandRow& outEqType, i
     PlaceMarker(view, GainDb(p), f);
     result.tip = OutputTip(record, o);
 
-    image.Mem[model::EqBypMaskAddr[o]] = BypassMask(record, o);
+    image.Mem[model::MemEqBypMask[o]] = BypassMask(record, o);
     PutLong(f, 0);
     image.Mem[a] = static_cast<uint8_t>(outEqType[j]);
     image.Mem[a + 1] = SplitBuf[2];
@@ -148,7 +148,7 @@ EqBandResult SetEqBand(DevImage& image, DevRecord& record, BandRow& outEqType, i
 EqBandView EqBandFromImage(const DevImage& image, int j)
 {
     CheckBand(j);
-    const int a = model::EqBandAddr[j];
+    const int a = model::MemEqBand[j];
     EqBandView view;
     const int f = BoundedFrequency(image, a + 1);
     const int q = std::min<int>(image.Mem[a + 3], EqLastQIndex);

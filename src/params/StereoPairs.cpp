@@ -2,7 +2,7 @@
 #include "params/StereoPairs.h"
 
 #include "link/Commands.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "params/InputStrip.h"
 
 #include <stdexcept>
@@ -25,10 +25,10 @@ FramePlan StereoLinkPlan(model::DevImage& image, model::DevRecord& record, PairR
         throw std::out_of_range("pair index out of range");
     FramePlan plan;
     const uint8_t mask = StereoMask(boxes);
-    plan.push_back({[&image, mask] { image.Mem[model::StereoMaskAddr] = mask; },
+    plan.push_back({[&image, mask] { image.Mem[model::MemStereoMask] = mask; },
                     [&image] {
-                        return devlink::WriteMem1Request(devlink::ProgramBase + model::StereoMaskAddr,
-                                                         image.Mem[model::StereoMaskAddr]);
+                        return devlink::WriteMem1Request(model::DevAddrProgram + model::MemStereoMask,
+                                                         image.Mem[model::MemStereoMask]);
                     }});
     const bool linked = boxes[k];
     plan.push_back({[&stereoLinkIn, k, linked] { stereoLinkIn[k] = linked; }, {}, StereoMaskSent});

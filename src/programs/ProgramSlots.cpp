@@ -4,7 +4,7 @@
 #include "link/Commands.h"
 #include "link/ModRxTx.h"
 #include "link/OfflineGuard.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
@@ -19,7 +19,7 @@ namespace programs {
 namespace {
 
 // Where the working program's name lies in device memory.
-constexpr int WorkingNameAddr = devlink::ProgramBase + model::ProgramNameAddr;
+constexpr int WorkingNameAddr = model::DevAddrProgram + model::MemProgramName;
 // The store frames that move the progress bar: the program and the name.
 constexpr std::size_t CountedStoreFrames = model::DevImage::ProgramSize / 4 + model::ProgramNameSize / 4;
 // SysMem index of the mirror of the processor's switch-preset byte.
@@ -99,8 +99,8 @@ std::vector<devlink::Request> StoreFrames(const model::DevImage& image, SlotRef 
     model::DevImage copy = image;
     // A character without a single-byte code is stored as '?'.
     const QByteArray bytes = PadProgramName(name).toLatin1();
-    std::copy(bytes.begin(), bytes.end(), copy.Mem.begin() + model::ProgramNameAddr);
-    copy.Mem[model::StoredMarkAddr] = 0x55;
+    std::copy(bytes.begin(), bytes.end(), copy.Mem.begin() + model::MemProgramName);
+    copy.Mem[model::MemStoredMark] = 0x55;
 
     std::vector<devlink::Request> frames;
     const int base = ProgSlotAddr(ProgramNumber(where));
@@ -108,7 +108,7 @@ std::vector<devlink::Request> StoreFrames(const model::DevImage& image, SlotRef 
         frames.push_back(devlink::WriteMem4Request(base + i, FourAt(copy, i)));
     for (int i = 0; i < model::ProgramNameSize; i += 4)
         frames.push_back(
-            devlink::WriteMem4Request(WorkingNameAddr + i, FourAt(copy, model::ProgramNameAddr + i)));
+            devlink::WriteMem4Request(WorkingNameAddr + i, FourAt(copy, model::MemProgramName + i)));
     if (!IsExtra(where))
         frames.push_back(devlink::WriteMem1Request(ProgNoAddr, uint8_t(where.slot)));
     if (stored)
@@ -135,9 +135,9 @@ Outcome StoreProgram(int dev, SlotRef where, const QString& name, ProgressView* 
 
     // The processor holds the program: now the editor may say so.
     model::DevImage& image = model::DevMem[dev];
-    std::copy_n(stored.Mem.begin() + model::ProgramNameAddr, model::ProgramNameSize,
-                image.Mem.begin() + model::ProgramNameAddr);
-    image.Mem[model::StoredMarkAddr] = stored.Mem[model::StoredMarkAddr];
+    std::copy_n(stored.Mem.begin() + model::MemProgramName, model::ProgramNameSize,
+                image.Mem.begin() + model::MemProgramName);
+    image.Mem[model::MemStoredMark] = stored.Mem[model::MemStoredMark];
     model::DevRecord& rec = model::DevRec[dev];
     SlotName(rec, where) = PadProgramName(name);
     SlotStored(rec, where) = model::StoredMark;

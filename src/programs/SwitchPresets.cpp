@@ -3,7 +3,7 @@
 
 #include "link/CommandData.h"
 #include "link/OfflineGuard.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "programs/FileIo.h"
@@ -133,7 +133,7 @@ Outcome StoreSwitchPreset(int dev)
     const std::optional<int> p = PresetOrRefuse(dev);
     if (!p || devlink::RefuseWhenOffline(dev, title))
         return Outcome::Refused;
-    const devlink::Request store = devlink::WriteMem1Request(model::SwitchMaskAddr[*p], MaskOf(dev, *p));
+    const devlink::Request store = devlink::WriteMem1Request(model::DevAddrSwitchMask[*p], MaskOf(dev, *p));
     if (!params::Succeeded(params::SendRequest(dev, store)))
         return Outcome::Failed;
     ui::ShowMessage(QStringLiteral("Preset Switch %1 Stored").arg(*p + 1), title, ui::MsgIcon::Information);

@@ -1,7 +1,7 @@
 // Automixer cores: on/off and mode bytes with their frames, the pause after a
 // mode change, the gain-sharing level, and the N.O.M attenuation table.
 #include "SetterSim.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/Globals.h"
 #include "params/AutoMixer.h"
 
@@ -17,10 +17,10 @@ TEST_F(AutoMixerTest, ActiveAndModeFrames)
 {
     auto image = FactoryImage();
     EXPECT_EQ(WireText(SetAutoMixerActive(image, true)), "F0 46 00 61 00 00 00 00 00 00 00 01 F7");
-    EXPECT_EQ(image.Mem[model::AmActiveAddr], 1);
+    EXPECT_EQ(image.Mem[model::MemAmActive], 1);
     EXPECT_EQ(SetAutoMixerActive(image, false).Data[7], 0);
     EXPECT_EQ(WireText(StoreAutoMixerMode(image, 1)), "F0 46 00 62 00 00 00 00 00 00 00 01 F7");
-    EXPECT_EQ(image.Mem[model::AmModeAddr], 1);
+    EXPECT_EQ(image.Mem[model::MemAmMode], 1);
 }
 
 TEST_F(AutoMixerTest, ModeByteAboveOneShowsGainSharing)
@@ -102,14 +102,14 @@ TEST_F(AutoMixerSimTest, ModeChangeWaitsAfterASuccessfulOrSkippedSendOnly)
 
     model::TxInhibit = true;
     ASSERT_EQ(SetAutoMixerOption(Slot, image, 0), SetStatus::Sent);
-    EXPECT_EQ(image.Mem[model::AmModeAddr], 0);
+    EXPECT_EQ(image.Mem[model::MemAmMode], 0);
     EXPECT_EQ(received().size(), 1u);
     EXPECT_EQ(pauses->pauses(), (std::vector<int>{50, 50}));
 
     model::TxInhibit = false;
     failAt(2);
     ASSERT_EQ(SetAutoMixerOption(Slot, image, 1), SetStatus::Failed);
-    EXPECT_EQ(image.Mem[model::AmModeAddr], 1);
+    EXPECT_EQ(image.Mem[model::MemAmMode], 1);
     EXPECT_EQ(pauses->pauses(), (std::vector<int>{50, 50}));
 }
 

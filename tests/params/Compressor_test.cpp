@@ -2,7 +2,7 @@
 // the frames with their selectors, the texts and typed entries, and the copy
 // onto linked outputs (on the wire to the simulator, stopping at a failure).
 #include "SetterSim.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/DeviceArrays.h"
 #include "model/Numbers.h"
 #include "params/Compressor.h"
@@ -71,10 +71,10 @@ TEST_F(CompressorTest, BypassRebuildsTheMaskAndSendsTheUnchangedBlock)
     image.Mem[50 + 52 * 3] = 77; // a block of output 3 unlike the others
     auto request = ToggleCompBypass(image, flags, 3);
     EXPECT_EQ(flags[3], 1);
-    EXPECT_EQ(image.Mem[model::CmpBypMaskAddr], 0x29);
+    EXPECT_EQ(image.Mem[model::MemCmpBypMask], 0x29);
     EXPECT_EQ(WireText(request), "F0 46 00 03 0B 00 29 4D 00 00 0A 05 F7");
     request = ToggleCompBypass(image, flags, 3);
-    EXPECT_EQ(image.Mem[model::CmpBypMaskAddr], 0x21);
+    EXPECT_EQ(image.Mem[model::MemCmpBypMask], 0x21);
     EXPECT_EQ(request.Data[2], 0x21);
 }
 

@@ -1,7 +1,7 @@
 // Ducker cores: the priority mask and its limit of four, the Confirm colour
 // rule (red after a failed Confirm), and the window's slider bytes and texts.
 #include "SetterSim.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "params/Ducker.h"
 
 using namespace params;

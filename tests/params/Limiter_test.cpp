@@ -1,7 +1,7 @@
 // Limiter cores: slider positions into the block (attack, release, threshold),
 // the bypass mask, the frame, and the copy onto linked outputs.
 #include "SetterSim.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/DeviceArrays.h"
 #include "params/DynamicsValues.h"
 #include "params/Limiter.h"
@@ -66,7 +66,7 @@ TEST_F(LimiterTest, DefaultFrameAndBypassOfOutput8Alone)
     BypassFlags flags{};
     const auto request = ToggleLimiterBypass(image, flags, 7);
     EXPECT_EQ(WireText(request), "F0 46 00 07 0F 00 00 00 80 05 1D F0 F7");
-    EXPECT_EQ(image.Mem[model::CmpBypMaskAddr], 0);
+    EXPECT_EQ(image.Mem[model::MemCmpBypMask], 0);
     EXPECT_EQ(LimiterTooltip(ThresholdText(image.Mem[57])), "14.2 dBu");
 }
 
@@ -88,7 +88,7 @@ TEST_F(LimiterTest, LinkedCopyTakesTheSourceBypassState)
     BypassFlags flags{0, 0, 1, 0, 0, 0, 0, 0};
     const auto request = LinkPeakLimiterValues(image, flags, 2, 5, LimiterPositions{100, 10, 20});
     EXPECT_EQ(flags[5], 1);
-    EXPECT_EQ(image.Mem[model::LimBypMaskAddr], 0x24);
+    EXPECT_EQ(image.Mem[model::MemLimBypMask], 0x24);
     EXPECT_EQ(WireText(request), "F0 46 00 07 0D 00 00 00 24 09 13 8C F7");
 }
 

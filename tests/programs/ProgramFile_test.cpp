@@ -2,6 +2,7 @@
 // saved from one simulated processor and loaded into another, the 453 frames
 // of a load in their order, and silent processors part-way, after which the
 // image, the record and the link masks are as they were.
+#include "model/MemoryMap.h"
 #include "ProgramsFixture.h"
 #include "link/CommandData.h"
 #include "link/Commands.h"
@@ -59,7 +60,7 @@ std::vector<devlink::Request> ApplyFrames(const model::DevImage& image)
                     frames.push_back(InEqBandRequest(image, i, b, mic));
     for (int i = 0; i < model::DevImage::ProgramSize; i += 4)
         frames.push_back(WriteMem4Request(
-            ProgramBase + i, {image.Mem[i], image.Mem[i + 1], image.Mem[i + 2], image.Mem[i + 3]}));
+            model::DevAddrProgram + i, {image.Mem[i], image.Mem[i + 1], image.Mem[i + 2], image.Mem[i + 3]}));
     return frames;
 }
 

@@ -3,11 +3,17 @@
 #include "link/windows/EditorRegistry.h"
 
 #include "link/DeviceViews.h"
+#include "link/windows/DevicePanels.h"
+#include "link/windows/FrmDevice.h"
+#include "model/Globals.h"
+#include "seams/Seams.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Reset.h"
 
+#include <QColor>
 #include <QEvent>
+#include <QPalette>
 #include <array>
 
 namespace devlink {
@@ -79,10 +85,40 @@ void SetEditorOpener(EditorOpener open)
     opener() = std::move(open);
 }
 
+void ShowEditLabelOpen(int slot, bool open)
+{
+    FrmDevice* panel = model::IsSlot(slot) ? DevPanel[slot].data() : nullptr;
+    if (!panel)
+        return;
+    QPalette p = panel->Label2->palette();
+    p.setColor(QPalette::WindowText, open ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    panel->Label2->setPalette(p);
+    panel->Label2->repaint();
+}
+
 void OpenDeviceEditor(int slot)
 {
-    if (model::IsSlot(slot) && opener())
-        opener()(slot);
+    if (!model::IsSlot(slot) || !opener())
+        return;
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    if (EditorIsOpen(slot)) {
+        ui::ShowMessage("The window is already open", "Speakers Edit", ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
+        return;
+    }
+    SetEditorOpen(slot, true);
+    model::OpenDevIndex = int16_t(slot);
+    ++model::CtrlWindowCount;
+    ShowEditLabelOpen(slot, true);
+    if (opener()(slot))
+        return;
+    // A failed load leaves nothing behind that would keep the slot's editor
+    // from opening again or the toolbar locked.
+    SetEditorOpen(slot, false);
+    --model::CtrlWindowCount;
+    ShowEditLabelOpen(slot, false);
+    model::CommIdle = true;
+    ui::ShowMessage("The editor window could not be opened", "Speakers Edit", ui::MsgIcon::Exclamation,
+                    ui::MsgButtons::Ok);
 }
 
 } // namespace devlink

@@ -28,13 +28,20 @@ Window* DevWindow(int slot)
 bool EditorIsOpen(int slot);
 void SetEditorOpen(int slot, bool open);
 
-// Where the channel editor registers how it opens a slot's window. The
-// application sets it once at start; an empty opener removes it.
-using EditorOpener = std::function<void(int slot)>;
+// Where the channel editor registers how it opens a slot's window: it shows
+// and loads the window and says whether the load succeeded. The application
+// sets it once at start; an empty opener removes it.
+using EditorOpener = std::function<bool(int slot)>;
 void SetEditorOpener(EditorOpener opener);
 
-// Opens the slot's editor window through the registered opener. Without one
-// (a build without the channel editor) nothing is shown and no state changes.
+// The device panel's Edit: refuses a second window with "The window is
+// already open"; otherwise marks the slot's editor open, counts it, turns the
+// panel's Edit label red and opens the window through the registered opener.
+// A load that fails rolls all of that back and says so. Without an opener (a
+// build without the channel editor) nothing is shown and no state changes.
 void OpenDeviceEditor(int slot);
+
+// The panel's Edit label: red while the slot's editor is open, else black.
+void ShowEditLabelOpen(int slot, bool open);
 
 } // namespace devlink
