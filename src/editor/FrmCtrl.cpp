@@ -7,6 +7,7 @@
 #include "link/DeviceIdentity.h"
 #include "link/DeviceViews.h"
 #include "link/windows/DeviceWindows.h"
+#include "link/windows/EditorRegistry.h"
 #include "link/windows/FrmDevice.h"
 #include "model/DevRecord.h"
 #include "model/EditorState.h"

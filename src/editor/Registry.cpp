@@ -6,6 +6,7 @@
 #include "eq/windows/OutputPlot.h"
 #include "link/DeviceViews.h"
 #include "link/windows/DeviceWindows.h"
+#include "link/windows/EditorRegistry.h"
 #include "model/DeviceTable.h"
 #include "model/EditorState.h"
 #include "model/Reset.h"
