@@ -31,8 +31,10 @@
 #include "ui/controls/UpDown.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -210,8 +212,8 @@ void ApplyChosenType(int j, int type)
 
 void FlatClick(FrmCtrl& w, int o)
 {
-    if (ui::ShowMessage("               Are you sure ? ", "Flat Eq", ui::MsgIcon::None, ui::MsgButtons::YesNo) !=
-        ui::MsgAnswer::Yes)
+    if (ui::ShowMessage("               Are you sure ? ", "Flat Eq", ui::MsgIcon::None,
+                        ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes)
         return;
     const model::FlagGuard busy(model::CtrlBusy, true);
     w.LoadCorrectWindow();
@@ -302,7 +304,8 @@ private:
         w_.Text12[j]->setTextSilently(model::NumberText(g1));
         w_.Text12[j]->repaint();
         SetSilently(w_.Slider2[j], int(model::NearestInt(24 - 2 * g1)));
-        const double f = std::min(20 * std::pow(10.0, (left + model::MarkerHalf) / model::TwipsPerDecade), 20000.0);
+        const double f =
+            std::min(20 * std::pow(10.0, (left + model::MarkerHalf) / model::TwipsPerDecade), 20000.0);
         w_.Text4[j]->setTextSilently(model::NumberText(std::floor(f)));
         w_.Text4[j]->repaint();
 
@@ -350,6 +353,20 @@ private:
     int band_ = -1; // the band whose marker is being dragged
 };
 
+// Each band's marker has its own colour: outputs 1 to 4 alternate two sets
+// of five, outputs 5 to 8 run four colours over their bands in turn.
+QColor MarkerColour(int j)
+{
+    static const QColor evenOutputs[5] = {
+        {255, 224, 192}, {255, 255, 192}, {192, 255, 192}, {192, 255, 255}, {192, 192, 255}};
+    static const QColor oddOutputs[5] = {
+        {255, 192, 255}, {255, 128, 255}, {0, 255, 0}, {0, 255, 255}, {192, 192, 0}};
+    const int o = j / 5;
+    if (o >= 4)
+        return evenOutputs[(j - 20) % 4];
+    return o % 2 == 0 ? evenOutputs[j % 5] : oddOutputs[j % 5];
+}
+
 void Wire(FrmCtrl& w)
 {
     auto* drag = new MarkerDrag(w);
@@ -376,6 +393,10 @@ void Wire(FrmCtrl& w)
         w.Text50[j]->setRestore([p, j] { return model::NumberText(model::BwTable[p->UpDown3[j]->value()]); });
         QLabel* marker = w.Label5[j];
         marker->setProperty("band", j);
+        QPalette palette = marker->palette();
+        palette.setColor(QPalette::Window, MarkerColour(j));
+        marker->setPalette(palette);
+        marker->setAutoFillBackground(true);
         marker->setMouseTracking(true);
         marker->setFocusPolicy(Qt::ClickFocus);
         marker->installEventFilter(drag);

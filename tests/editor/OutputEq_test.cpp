@@ -57,8 +57,7 @@ protected:
     // One mouse event on a marker, at a point in its own pixels.
     void mouse(QLabel* marker, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
     {
-        const Qt::MouseButton button =
-            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, marker->mapToGlobal(at), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(marker, &event);
     }
@@ -178,7 +177,7 @@ TEST_F(OutputEqTest, BypassTwiceRestoresColourAndMaskBit)
     EXPECT_FALSE(w->Command6[13]->showsBypassed());
     EXPECT_TRUE(w->Slider2[13]->isEnabled());
     EXPECT_EQ(hexSince(mark), (std::vector<std::string>{"F0 46 00 05 0A 03 08 00 03 E8 18 18 F7",
-                                                         "F0 46 00 05 0A 03 00 00 03 E8 18 18 F7"}));
+                                                        "F0 46 00 05 0A 03 00 00 03 E8 18 18 F7"}));
     expectMemoryEqualsImage();
 }
 
@@ -385,6 +384,8 @@ TEST_F(OutputEqTest, PictureOfAnOutputPageWithItsResponse)
         ChildOf<QPushButton>(d, "Command1_0")->click();
     });
     w->Command3[0]->click();
+    EXPECT_EQ(w->Label5[7]->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(w->Label5[24]->palette().color(QPalette::Window), QColor(255, 224, 192));
     const QString folder = qEnvironmentVariable("VELMORA_SHOTS", "/tmp/shots");
     QDir().mkpath(folder);
     EXPECT_TRUE(w->grab().save(folder + "/output1-equaliser.png"));

@@ -189,7 +189,8 @@ SetStatus FlatEq(int o)
     }
     for (int b = 0; b < 5; ++b)
         ShowEqBandBypass(5 * o + b);
-    const FlatEqResult r = FlatEq(slot, model::DevMem[slot], model::DevRec[slot], model::OutEqType[slot], o, bands);
+    const FlatEqResult r =
+        FlatEq(slot, model::DevMem[slot], model::DevRec[slot], model::OutEqType[slot], o, bands);
     int reached = 0;
     while (reached < 5 && r.bands[reached])
         ++reached;
