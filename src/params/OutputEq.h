@@ -56,10 +56,17 @@ struct EqBandResult {
 
 // Applies band j from its controls and OutEqType(j): frequency text (a text
 // that is not a number reads the stored frequency; limited to 20..20000 and
-// cut to whole hertz), gain slider position and Q index. A refusal puts
-// OutEqType(j) and BandByp(j) back as the image holds them.
+// cut to whole hertz), gain slider position and Q index. A refusal puts the
+// band back as the image holds it (RestoreEqBand).
 EqBandResult SetEqBand(model::DevImage& image, model::DevRecord& record, BandRow& outEqType, int j,
                        const EqBandControls& controls);
+
+// Band j's type, bypass flag and record values (gain, frequency, Q) as the
+// image holds them, so that the curve and the tip show what the processor has.
+void RestoreEqBand(const model::DevImage& image, model::DevRecord& record, BandRow& outEqType, int j);
+
+// The tip of output o's "PEQ" block: "~~~~~~" while a band has gain, else "Flat".
+QString EqOutputTip(const model::DevRecord& record, int o);
 
 // True when a peaking band of f Hz at Q passes the processor's limit (f <= 12000 Q).
 bool PeakingAdmitted(double f, double q);

@@ -178,3 +178,20 @@ TEST_F(FlatEqTest, FiveBandsAtZeroDecibelsStoppingAtAFailure)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OutputEqTest, ARefusalPutsTheRecordBackFromTheImageToo)
+{
+    ASSERT_TRUE(set(3, "9000", 30, 6).request); // peaking, Q 1, -3 dB
+    // a drag's preview left other values in the record
+    record.BandGain[3] = 7.5;
+    record.BandFreq[3] = 15000;
+    EXPECT_FALSE(set(3, "15000", 9, 6).request);
+    EXPECT_EQ(record.BandGain[3], -3);
+    EXPECT_EQ(record.BandFreq[3], 9000);
+    EXPECT_EQ(record.BandQ[3], 1);
+    EXPECT_EQ(EqOutputTip(record, 0), "~~~~~~");
+}
+
+} // namespace

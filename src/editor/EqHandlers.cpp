@@ -1,0 +1,483 @@
+// The output equaliser controls of the output pages: gain faders and boxes,
+// frequency, Q and bandwidth boxes, the Q step, band bypass, the type button
+// and its dialog, "Flat Eq", "Show cursor" and the band markers dragged on
+// the response graph; and the program apply's equaliser steps. A band that
+// was refused or whose exchange failed is neither redrawn nor copied onto
+// the output link group.
+#include "editor/EqHooks.h"
+#include "editor/FrmCtrl.h"
+#include "editor/ProgramApply.h"
+#include "editor/Registry.h"
+#include "eq/EqHandOver.h"
+#include "eq/windows/FrmSelFilter.h"
+#include "eq/windows/OutputPlot.h"
+#include "model/AddressTables.h"
+#include "model/DevImage.h"
+#include "model/DevRecord.h"
+#include "model/DeviceArrays.h"
+#include "model/Flags.h"
+#include "model/Globals.h"
+#include "model/Numbers.h"
+#include "model/Tables.h"
+#include "params/Frequency.h"
+#include "params/OutputEq.h"
+#include "params/Quantisers.h"
+#include "params/gui/OutputEqGui.h"
+#include "seams/Seams.h"
+#include "ui/Twips.h"
+#include "ui/controls/BypassButton.h"
+#include "ui/controls/NumBox.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/UpDown.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+namespace editor {
+
+EqFollowUps& EqLinks()
+{
+    static EqFollowUps routines;
+    return routines;
+}
+
+namespace {
+
+using params::SetStatus;
+using params::Succeeded;
+
+constexpr double TwipsPerDb = 60;
+
+// The handler frame: busy, the window's slot current, CommIdle held False.
+template <class Body> void Handle(FrmCtrl& w, bool testUpdating, Body body)
+{
+    if (testUpdating && model::Updating)
+        return;
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    w.EnableOtherWindow(false);
+    body();
+    w.EnableOtherWindow(true);
+}
+
+// After band j went out: its output's curve, then the output link group.
+void AfterBand(int j)
+{
+    eq::GraphBandEqOut(j);
+    if (EqLinks().LinkEqBandFromCtl)
+        EqLinks().LinkEqBandFromCtl(j);
+}
+
+// Band j onto every other member of its output's link group, in rising
+// order, with no pause; ends at the first failed exchange.
+void LinkToGroup(int j)
+{
+    const auto& link = EqLinks().LinkEqBand;
+    const int slot = model::CurDev;
+    const int o = j / 5;
+    if (!link || model::OutLinked[slot][o] != 1)
+        return;
+    for (int k = 0; k < 8; ++k)
+        if (k != o && model::OutLinked[slot][k] == 1 && link(j, k) == SetStatus::Failed)
+            return;
+}
+
+void ApplyBand(int j)
+{
+    if (Succeeded(params::SetEqBand(j)))
+        AfterBand(j);
+}
+
+// The Q step's path: the processor gets a moment after the frame, sent or not.
+void ApplyQ(int j)
+{
+    const SetStatus s = params::SetEqBand(j);
+    ui::Pause(20);
+    if (Succeeded(s))
+        AfterBand(j);
+}
+
+std::optional<double> Typed(ui::NumBox* box, const QString& text)
+{
+    const std::optional<double> value = model::ParseNumber(text);
+    if (!value)
+        box->Fail();
+    return value;
+}
+
+void SetSilently(ui::Slider* slider, int position)
+{
+    const model::FlagGuard updating(model::Updating, true);
+    const QSignalBlocker blocker(slider);
+    slider->setPosition(position);
+}
+
+void GainEnter(FrmCtrl& w, int j)
+{
+    Handle(w, false, [&] {
+        if (const auto typed = Typed(w.Text12[j], w.Text12[j]->text())) {
+            const int position = params::EqGainPosition(*typed);
+            w.Text12[j]->setTextSilently(model::NumberText((params::EqGainPositions - position) / 2.0 - 12));
+            SetSilently(w.Slider2[j], position);
+            ApplyBand(j);
+        }
+    });
+}
+
+void FrequencyEnter(FrmCtrl& w, int j)
+{
+    Handle(w, false, [&] {
+        if (const auto typed = Typed(w.Text4[j], w.Text4[j]->text())) {
+            w.Text4[j]->setTextSilently(params::ClampFrequencyText(w.Text4[j]->text()));
+            ApplyBand(j);
+        }
+    });
+}
+
+// Q and bandwidth entries: q from the typed text; a q the step already
+// shows sends nothing and leaves the typed text until the box loses the focus.
+void QEnter(FrmCtrl& w, int j, bool bandwidth)
+{
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    ui::NumBox* box = bandwidth ? w.Text50[j] : w.Text5[j];
+    const QString t = box->text().trimmed().left(bandwidth ? 6 : 4);
+    if (const auto typed = Typed(box, t)) {
+        int q = 0;
+        if (bandwidth) {
+            const double bw = params::SnapBandwidth(*typed);
+            box->setTextSilently(model::NumberText(bw));
+            q = params::IndexBandwidth(bw);
+        } else {
+            q = params::QToIndex(*typed);
+        }
+        if (q != w.UpDown3[j]->value()) {
+            {
+                const model::FlagGuard updating(model::Updating, true);
+                const QSignalBlocker blocker(w.UpDown3[j]);
+                w.UpDown3[j]->setValue(q);
+            }
+            w.EnableOtherWindow(false);
+            ApplyQ(j);
+        }
+    }
+    w.EnableOtherWindow(true);
+}
+
+void BypassClick(FrmCtrl& w, int j)
+{
+    Handle(w, false, [&] {
+        params::ToggleEqBandBypass(j);
+        ApplyBand(j);
+    });
+}
+
+void TypeClick(FrmCtrl& w, int j)
+{
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    eq::SelBand = int16_t(j);
+    eq::FrmSelFilter dialog(&w);
+    dialog.exec();
+}
+
+// OK in the filter-type dialog for output band j: the type, its caption, the
+// band sent, redrawn and copied onto the output link group.
+void ApplyChosenType(int j, int type)
+{
+    const QPointer<FrmCtrl> w = DevWindow(model::CurDev);
+    if (!w || !w->isOpen() || j < 0 || j >= 40 || type < 0 || type > 2)
+        return;
+    w->EnableOtherWindow(false);
+    model::OutEqType[model::CurDev][j] = int16_t(type);
+    {
+        const model::FlagGuard updating(model::Updating, true);
+        w->Command3[j]->setText(model::FilterTypeNames[type]);
+    }
+    if (Succeeded(params::SetEqBand(j))) {
+        eq::GraphBandEqOut(j);
+        LinkToGroup(j);
+    }
+    if (w)
+        w->EnableOtherWindow(true);
+}
+
+void FlatClick(FrmCtrl& w, int o)
+{
+    if (ui::ShowMessage("               Are you sure ? ", "Flat Eq", ui::MsgIcon::None,
+                        ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes)
+        return;
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    w.setCursor(Qt::WaitCursor);
+    w.EnableOtherWindow(false);
+    const int slot = model::CurDev;
+    bool ok = params::FlatEq(o) != SetStatus::Failed;
+    if (model::OutLinked[slot][o] == 1)
+        for (int k = 0; k < 8 && ok; ++k)
+            if (k != o && model::OutLinked[slot][k] == 1)
+                ok = params::FlatEq(k) != SetStatus::Failed;
+    w.EnableOtherWindow(true);
+    w.unsetCursor();
+}
+
+void CursorClick(FrmCtrl& w, int o)
+{
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    params::ShowEqCursor(o);
+}
+
+// The band markers of one window: press, move and release drag a marker;
+// a move with no button held ends a drag whose release went elsewhere (a
+// message box took it), and losing the focus calls the drag off.
+class MarkerDrag : public QObject {
+public:
+    explicit MarkerDrag(FrmCtrl& w) : QObject(&w), w_(w) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const int j = watched->property("band").toInt();
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            MouseDown(j);
+            return true;
+        case QEvent::MouseMove: {
+            if (!eq::Dragging || band_ < 0)
+                return false;
+            const auto* m = static_cast<QMouseEvent*>(event);
+            if (m->buttons() == Qt::NoButton)
+                MouseUp();
+            else
+                MouseMove(w_.Label5[band_]->mapFromGlobal(m->globalPosition()));
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            MouseUp();
+            return true;
+        case QEvent::FocusOut:
+            CallOff();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void MouseDown(int j)
+    {
+        {
+            const model::FlagGuard busy(model::CtrlBusy, true);
+            eq::Dragging = true;
+            w_.LoadCorrectWindow();
+        }
+        band_ = j;
+    }
+
+    // The marker's centre follows the pointer, held in the marker area and
+    // within +-12 dB; the band shows the values it would get, unsent.
+    void MouseMove(QPointF pointer)
+    {
+        const int j = band_;
+        eq::DragMoved = true;
+        const QPointF at = params::EqMarkerTwips(j);
+        const double x = pointer.x() * ui::TwipsPerPixel;
+        const double y = pointer.y() * ui::TwipsPerPixel;
+        double left = at.x() + x - model::MarkerHalf;
+        double top = at.y() + y - model::MarkerHalf;
+        left = std::clamp(left, -model::MarkerHalf, model::GraphWidth - model::MarkerHalf);
+        top = std::clamp(top, -model::MarkerHalf, model::GraphHeight - model::MarkerHalf);
+        double g = (model::GraphMidY - top + model::MarkerHalf) / TwipsPerDb - 0.1;
+        g = std::clamp(g, -12.0, 12.0);
+        top = model::GraphMidY - (g + 0.1) * TwipsPerDb + model::MarkerHalf;
+        params::PlaceEqMarker(j, QPointF(float(left), float(top)));
+
+        const double g1 = std::floor(10 * g) / 10;
+        w_.Text12[j]->setTextSilently(model::NumberText(g1));
+        w_.Text12[j]->repaint();
+        SetSilently(w_.Slider2[j], int(model::NearestInt(24 - 2 * g1)));
+        const double f =
+            std::min(20 * std::pow(10.0, (left + model::MarkerHalf) / model::TwipsPerDecade), 20000.0);
+        w_.Text4[j]->setTextSilently(model::NumberText(std::floor(f)));
+        w_.Text4[j]->repaint();
+
+        model::DevRecord& rec = model::DevRec[model::CurDev];
+        rec.BandGain[j] = g1;
+        rec.BandFreq[j] = std::floor(f);
+        eq::GraphBandEqOut(j);
+    }
+
+    void MouseUp()
+    {
+        const int j = band_;
+        band_ = -1;
+        eq::Dragging = false;
+        if (j < 0 || !eq::DragMoved)
+            return;
+        eq::DragMoved = false;
+        const model::FlagGuard busy(model::CtrlBusy, true);
+        w_.EnableOtherWindow(false);
+        const SetStatus s = params::SetEqBand(j);
+        if (Succeeded(s)) {
+            eq::GraphBandEqOut(j);
+            LinkToGroup(j);
+        } else if (s == SetStatus::Refused) {
+            // The curve showed the drag's preview; the record holds the image's band again.
+            eq::GraphBandEqOut(j);
+        }
+        w_.EnableOtherWindow(true);
+    }
+
+    // Nothing was sent while dragging: the band shows the image again.
+    void CallOff()
+    {
+        const int j = band_;
+        band_ = -1;
+        eq::Dragging = false;
+        if (j < 0 || !eq::DragMoved)
+            return;
+        eq::DragMoved = false;
+        params::ShowEqBandFromImage(j);
+        eq::GraphBandEqOut(j);
+    }
+
+    FrmCtrl& w_;
+    int band_ = -1; // the band whose marker is being dragged
+};
+
+// Each band's marker has its own colour: outputs 1 to 4 alternate two sets
+// of five, outputs 5 to 8 run four colours over their bands in turn.
+QColor MarkerColour(int j)
+{
+    static const QColor evenOutputs[5] = {
+        {255, 224, 192}, {255, 255, 192}, {192, 255, 192}, {192, 255, 255}, {192, 192, 255}};
+    static const QColor oddOutputs[5] = {
+        {255, 192, 255}, {255, 128, 255}, {0, 255, 0}, {0, 255, 255}, {192, 192, 0}};
+    const int o = j / 5;
+    if (o >= 4)
+        return evenOutputs[(j - 20) % 4];
+    return o % 2 == 0 ? evenOutputs[j % 5] : oddOutputs[j % 5];
+}
+
+void Wire(FrmCtrl& w)
+{
+    auto* drag = new MarkerDrag(w);
+    for (int j = 0; j < 40; ++j) {
+        FrmCtrl* p = &w;
+        QObject::connect(w.Slider2[j], &ui::Slider::changed, &w,
+                         [p, j] { Handle(*p, true, [j] { ApplyBand(j); }); });
+        QObject::connect(w.UpDown3[j], &ui::UpDown::changed, &w,
+                         [p, j] { Handle(*p, true, [j] { ApplyQ(j); }); });
+        QObject::connect(w.Command6[j], &QPushButton::clicked, &w, [p, j] { BypassClick(*p, j); });
+        QObject::connect(w.Command3[j], &QPushButton::clicked, &w, [p, j] { TypeClick(*p, j); });
+        QObject::connect(w.Text12[j], &ui::NumBox::enterPressed, &w, [p, j] { GainEnter(*p, j); });
+        QObject::connect(w.Text4[j], &ui::NumBox::enterPressed, &w, [p, j] { FrequencyEnter(*p, j); });
+        QObject::connect(w.Text5[j], &ui::NumBox::enterPressed, &w, [p, j] { QEnter(*p, j, false); });
+        QObject::connect(w.Text50[j], &ui::NumBox::enterPressed, &w, [p, j] { QEnter(*p, j, true); });
+        w.Text12[j]->setRestore([p, j] {
+            return model::NumberText((params::EqGainPositions - p->Slider2[j]->position()) / 2.0 - 12);
+        });
+        w.Text4[j]->setRestore([j] {
+            const int a = model::EqBandAddr[j];
+            return QString::number(params::BoundedFrequency(model::DevMem[model::CurDev], a + 1));
+        });
+        w.Text5[j]->setRestore([p, j] { return model::NumberText(p->UpDown3[j]->value() * 0.1 + 0.4); });
+        w.Text50[j]->setRestore([p, j] { return model::NumberText(model::BwTable[p->UpDown3[j]->value()]); });
+        QLabel* marker = w.Label5[j];
+        marker->setProperty("band", j);
+        QPalette palette = marker->palette();
+        palette.setColor(QPalette::Window, MarkerColour(j));
+        marker->setPalette(palette);
+        marker->setAutoFillBackground(true);
+        marker->setMouseTracking(true);
+        marker->setFocusPolicy(Qt::ClickFocus);
+        marker->installEventFilter(drag);
+    }
+    for (int o = 0; o < 8; ++o) {
+        FrmCtrl* p = &w;
+        QObject::connect(w.Command1[o], &QPushButton::clicked, &w, [p, o] { FlatClick(*p, o); });
+        QObject::connect(w.Check3[o], &QCheckBox::clicked, &w, [p, o] { CursorClick(*p, o); });
+    }
+}
+
+// Apply step 19: the bypass flags of the bands from their outputs' masks.
+bool DeriveBandBypass(FrmCtrl&, int slot)
+{
+    const auto& mem = model::DevMem[slot].Mem;
+    for (int j = 0; j < 40; ++j)
+        model::DevRec[slot].BandByp[j] = (mem[model::EqBypMaskAddr[j / 5]] >> (j % 5)) & 1 ? 1.0 : 0.0;
+    return true;
+}
+
+// Apply step 20: every band's controls from the image, then the band
+// applied and its curve computed. A stored type outside the list has no
+// caption and stays in the image.
+bool Bands(FrmCtrl& w, int slot)
+{
+    for (int j = 0; j < 40; ++j) {
+        const params::EqBandView v = params::EqBandFromImage(model::DevMem[slot], j);
+        {
+            const model::FlagGuard updating(model::Updating, true);
+            const QSignalBlocker slider(w.Slider2[j]);
+            const QSignalBlocker upDown(w.UpDown3[j]);
+            w.Slider2[j]->setPosition(v.gainPosition);
+            w.Text4[j]->setTextSilently(v.frequencyText);
+            w.UpDown3[j]->setValue(v.qIndex);
+            model::OutEqType[slot][j] = int16_t(v.type);
+            w.Command3[j]->setText(v.typeCaption);
+            params::ShowEqBandBypass(j);
+        }
+        if (params::SetEqBand(j) == SetStatus::Failed)
+            return false;
+        {
+            const model::FlagGuard noPlot(model::NoPlot, true);
+            eq::GraphBandEqOut(j);
+        }
+        StepProgress();
+    }
+    return true;
+}
+
+// Apply step 21.
+bool RedrawCurves(FrmCtrl&, int)
+{
+    for (int o = 0; o < 8; ++o)
+        params::RedrawAllEqCurves(o);
+    return true;
+}
+
+// Apply step 36: the band markers shown as the view flags say.
+bool Cursors(FrmCtrl& w, int slot)
+{
+    for (int o = 0; o < 8; ++o) {
+        {
+            const model::FlagGuard updating(model::Updating, true);
+            const QSignalBlocker blocker(w.Check3[o]);
+            w.Check3[o]->setChecked(model::DevMem[slot].ViewFlags[30 + o] != 0);
+        }
+        params::ShowEqCursor(o);
+    }
+    return true;
+}
+
+const bool registered = [] {
+    FrmCtrl::AddWiring(Wire);
+    eq::FrmSelFilter::SetOutputBandApply(ApplyChosenType);
+    AddFillStep(190, "output equaliser bypass flags", DeriveBandBypass);
+    AddFillStep(200, "output equaliser bands", Bands);
+    AddFillStep(210, "output equaliser curves", RedrawCurves);
+    AddFillStep(360, "equaliser cursors", Cursors);
+    return true;
+}();
+
+} // namespace
+
+} // namespace editor
