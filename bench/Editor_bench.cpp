@@ -19,7 +19,7 @@
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "model/Reset.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -5,7 +5,7 @@
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
 #include "eq/windows/OutputPlot.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -194,7 +194,7 @@ bool Crossovers(FrmCtrl& w, int slot)
             w.Text8[f]->setTextSilently(stored.frequencyText);
             w.Combo2[f]->setCurrentIndex(stored.type);
         }
-        const int a = model::XoAddr[f];
+        const int a = model::MemXo[f];
         const auto& image = model::DevMem[slot];
         const KeepImageBytes kept(slot, a, 2,
                                   params::StoredFrequency(image, a) != params::BoundedFrequency(image, a));
@@ -211,7 +211,7 @@ bool Crossovers(FrmCtrl& w, int slot)
 
 bool DelayBypassFlags(FrmCtrl&, int slot)
 {
-    const uint8_t mask = model::DevMem[slot].Mem[model::DelayBypMaskAddr];
+    const uint8_t mask = model::DevMem[slot].Mem[model::MemDelayBypMask];
     for (int o = 0; o < 8; ++o)
         model::DelayByp[slot][o] = int16_t((mask >> o) & 1);
     return true;
@@ -233,7 +233,7 @@ bool Delays(FrmCtrl& w, int slot)
             w.UpDown2[o]->setValue(steps.ms);
             w.UpDown1[o]->setValue(steps.fine);
         }
-        const int d = model::DelayAddr[o];
+        const int d = model::MemDelay[o];
         const auto& mem = model::DevMem[slot].Mem;
         const KeepImageBytes kept(slot, d, 3,
                                   mem[d] * 256 + mem[d + 1] != steps.ms || mem[d + 2] != steps.fine);

@@ -6,7 +6,7 @@
 #include "dynamics/windows/FrmLimiter.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/DevImage.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
@@ -126,8 +126,8 @@ bool DeriveBypassFlags(FrmCtrl&, int slot)
 {
     const auto& mem = model::DevMem[slot].Mem;
     for (int o = 0; o < 8; ++o) {
-        model::CmpByp[slot][o] = int16_t((mem[model::CmpBypMaskAddr] >> o) & 1);
-        model::LimByp[slot][o] = int16_t((mem[model::LimBypMaskAddr] >> o) & 1);
+        model::CmpByp[slot][o] = int16_t((mem[model::MemCmpBypMask] >> o) & 1);
+        model::LimByp[slot][o] = int16_t((mem[model::MemLimBypMask] >> o) & 1);
     }
     return true;
 }
@@ -141,7 +141,7 @@ bool ApplySection(FrmCtrl& w, int slot, DynamicsSection section)
     const bool limiter = section == DynamicsSection::Limiter;
     auto& mem = model::DevMem[slot].Mem;
     for (int o = 0; o < 8; ++o) {
-        const auto first = mem.begin() + (limiter ? model::LimAddr : model::CmpAddr)[size_t(o)];
+        const auto first = mem.begin() + (limiter ? model::MemLim : model::MemCmp)[size_t(o)];
         const auto last = first + (limiter ? 3 : 5);
         const std::vector<uint8_t> kept(first, last);
         limiter ? params::ShowLimiter(w, o) : params::ShowCompressor(w, o);

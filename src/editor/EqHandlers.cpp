@@ -11,7 +11,7 @@
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmSelFilter.h"
 #include "eq/windows/OutputPlot.h"
-#include "model/AddressTables.h"
+#include "model/MemoryMap.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -386,7 +386,7 @@ void Wire(FrmCtrl& w)
             return model::NumberText((params::EqGainPositions - p->Slider2[j]->position()) / 2.0 - 12);
         });
         w.Text4[j]->setRestore([j] {
-            const int a = model::EqBandAddr[j];
+            const int a = model::MemEqBand[j];
             return QString::number(params::BoundedFrequency(model::DevMem[model::CurDev], a + 1));
         });
         w.Text5[j]->setRestore([p, j] { return model::NumberText(p->UpDown3[j]->value() * 0.1 + 0.4); });
@@ -413,7 +413,7 @@ bool DeriveBandBypass(FrmCtrl&, int slot)
 {
     const auto& mem = model::DevMem[slot].Mem;
     for (int j = 0; j < 40; ++j)
-        model::DevRec[slot].BandByp[j] = (mem[model::EqBypMaskAddr[j / 5]] >> (j % 5)) & 1 ? 1.0 : 0.0;
+        model::DevRec[slot].BandByp[j] = (mem[model::MemEqBypMask[j / 5]] >> (j % 5)) & 1 ? 1.0 : 0.0;
     return true;
 }
 

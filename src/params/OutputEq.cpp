@@ -63,14 +63,6 @@ QString TypeCaption(int type)
     return model::FilterTypeNames[type];
 }
 
-QString OutputTip(const DevRecord& record, int o)
-{
-    for (int b = 0; b < BandsPerOutput; ++b)
-        if (record.BandGain[5 * o + b] != 0)
-            return QStringLiteral("~~~~~~");
-    return QStringLiteral("Flat");
-}
-
 uint8_t BypassMask(const DevRecord& record, int o)
 {
     uint8_t mask = 0;
@@ -92,13 +84,32 @@ double BandFrequency(const DevImage& image, int a, const QString& typed)
 
 EqBandResult Refuse(const DevImage& image, DevRecord& record, BandRow& outEqType, int j)
 {
-    const int a = model::MemEqBand[j];
-    const int o = j / 5;
-    outEqType[j] = image.Mem[a];
-    record.BandByp[j] = (image.Mem[model::MemEqBypMask[o]] >> (j % 5) & 1) ? 1.0 : 0.0;
-    return {std::nullopt, EqBandFromImage(image, j), OutputTip(record, o)};
+    EqBandResult result{std::nullopt, EqBandFromImage(image, j), {}};
+    RestoreEqBand(image, record, outEqType, j);
+    result.tip = EqOutputTip(record, j / 5);
+    return result;
 }
 } // namespace
+
+void RestoreEqBand(const DevImage& image, DevRecord& record, BandRow& outEqType, int j)
+{
+    CheckBand(j);
+    const int a = model::MemEqBand[j];
+    const EqBandView view = EqBandFromImage(image, j);
+    outEqType[j] = image.Mem[a];
+    record.BandByp[j] = (image.Mem[model::MemEqBypMask[j / 5]] >> (j % 5) & 1) ? 1.0 : 0.0;
+    record.BandFreq[j] = BoundedFrequency(image, a + 1);
+    record.BandQ[j] = model::ParseNumber(view.qText).value_or(0.4);
+    record.BandGain[j] = record.BandByp[j] != 0 ? 0.0 : GainDb(view.gainPosition);
+}
+
+QString EqOutputTip(const DevRecord& record, int o)
+{
+    for (int b = 0; b < BandsPerOutput; ++b)
+        if (record.BandGain[5 * o + b] != 0)
+            return QStringLiteral("~~~~~~");
+    return QStringLiteral("Flat");
+}
 
 bool PeakingAdmitted(double f, double q)
 {
@@ -132,7 +143,7 @@ EqBandResult SetEqBand(DevImage& image, DevRecord& record, BandRow& outEqType, i
     view.type = outEqType[j];
     view.typeCaption = TypeCaption(view.type);
     PlaceMarker(view, GainDb(p), f);
-    result.tip = OutputTip(record, o);
+    result.tip = EqOutputTip(record, o);
 
     image.Mem[model::MemEqBypMask[o]] = BypassMask(record, o);
     PutLong(f, 0);
