@@ -7,6 +7,7 @@
 #include "link/CommandData.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
+#include "params/FlagMask.h" // MaskOf, which the plans' masks are built with
 #include "params/SetStatus.h"
 
 #include <array>
@@ -43,15 +44,5 @@ bool Completed(const FramePlan& plan, const PlanResult& result, int tag);
 
 // Appends the steps of `more` to `plan`.
 void Append(FramePlan& plan, FramePlan more);
-
-// A whole mask of eight channels, bit k set when flag k is non-zero.
-template <class T> uint8_t MaskOf(const std::array<T, 8>& flags)
-{
-    uint8_t mask = 0;
-    for (int k = 0; k < 8; ++k)
-        if (flags[k] != 0)
-            mask = static_cast<uint8_t>(mask | 1u << k);
-    return mask;
-}
 
 } // namespace params

@@ -14,7 +14,6 @@
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "seams/Seams.h"
 
 #include <algorithm>
 #include <memory>
