@@ -1,6 +1,7 @@
 // Where each parameter lies in the working program: tables of Mem indexes by
 // channel, output, band, filter or crosspoint, and single-byte addresses.
-// SwitchMaskAddr alone holds processor system addresses.
+// SwitchMaskAddr and the system bytes after it are processor system addresses,
+// and the program slots processor memory addresses.
 #pragma once
 
 #include "model/Tables.h"
@@ -58,6 +59,17 @@ inline constexpr auto EqInMaskAddr =
 inline constexpr auto NgAddr = detail::TableByRule<8>([](int32_t i) { return 864 + 3 * i; });
 // Processor system address of the four-switch mask of switch preset p.
 inline constexpr auto SwitchMaskAddr = detail::TableByRule<10>([](int32_t p) { return 54 + p; });
+// Processor system bytes; an image's SysMem holds system byte a at index a.
+inline constexpr int SwitchPresetAddr = 16;
+inline constexpr int DelayUnitAddr = 17;
+inline constexpr int ProgNoAddr = 18; // the program slot stored last
+// Stored program n (0..5 the program slots, 6..9 the extra slots), in the
+// processor's memory, in the layout of the working program.
+inline constexpr int ProgSlotBase = 1024;
+constexpr int ProgSlotAddr(int n)
+{
+    return ProgSlotBase + 912 * n;
+}
 
 inline constexpr int16_t MicLineMaskAddr = 425;
 inline constexpr int16_t FbkOnMaskAddr = 426;
