@@ -19,6 +19,10 @@ namespace model {
 // System bytes 16..31: switch preset, delay unit, program number, external
 // inputs, DHCP, panel lock.
 inline constexpr int DevAddrSystemBytes = 16;
+// An image's SysMem holds system byte a at index a.
+inline constexpr int DevAddrSwitchPreset = 16;
+inline constexpr int DevAddrDelayUnit = 17;
+inline constexpr int DevAddrProgNo = 18; // the program slot stored last
 inline constexpr int DevAddrDhcp = 28;
 inline constexpr int DevAddrNickName = 32; // 16 characters
 inline constexpr int DevAddrSetupMode = 49;

@@ -2,6 +2,7 @@
 #include "programs/ProgramFile.h"
 
 #include "link/CommandData.h"
+#include "model/MemoryMap.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
@@ -16,10 +17,6 @@
 namespace programs {
 
 namespace {
-
-// SysMem indexes the load takes from the file.
-constexpr int DelayUnitSysAddr = 17;
-constexpr int ProgramNoSysAddr = 18;
 
 // What a failed load puts back.
 struct DeviceState {
@@ -67,8 +64,8 @@ bool WriteProgramFile(const QString& path, const model::DevImage& image)
 void TakeOverProgram(model::DevImage& target, const model::DevImage& loaded)
 {
     std::copy_n(loaded.Mem.begin(), model::DevImage::ProgramSize, target.Mem.begin());
-    target.SysMem[ProgramNoSysAddr] = loaded.SysMem[ProgramNoSysAddr];
-    target.SysMem[DelayUnitSysAddr] = loaded.SysMem[DelayUnitSysAddr];
+    target.SysMem[model::DevAddrProgNo] = loaded.SysMem[model::DevAddrProgNo];
+    target.SysMem[model::DevAddrDelayUnit] = loaded.SysMem[model::DevAddrDelayUnit];
     target.ViewFlags = loaded.ViewFlags;
 }
 

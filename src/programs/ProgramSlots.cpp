@@ -22,8 +22,6 @@ namespace {
 constexpr int WorkingNameAddr = model::DevAddrProgram + model::MemProgramName;
 // The store frames that move the progress bar: the program and the name.
 constexpr std::size_t CountedStoreFrames = model::DevImage::ProgramSize / 4 + model::ProgramNameSize / 4;
-// SysMem index of the mirror of the processor's switch-preset byte.
-constexpr int SwitchPresetSysAddr = 16;
 
 void RequireSlot(int dev, SlotRef where)
 {
@@ -103,14 +101,14 @@ std::vector<devlink::Request> StoreFrames(const model::DevImage& image, SlotRef 
     copy.Mem[model::MemStoredMark] = 0x55;
 
     std::vector<devlink::Request> frames;
-    const int base = ProgSlotAddr(ProgramNumber(where));
+    const int base = model::DevAddrSlotProgram(ProgramNumber(where));
     for (int i = 0; i < model::DevImage::ProgramSize; i += 4)
         frames.push_back(devlink::WriteMem4Request(base + i, FourAt(copy, i)));
     for (int i = 0; i < model::ProgramNameSize; i += 4)
         frames.push_back(
             devlink::WriteMem4Request(WorkingNameAddr + i, FourAt(copy, model::MemProgramName + i)));
     if (!IsExtra(where))
-        frames.push_back(devlink::WriteMem1Request(ProgNoAddr, uint8_t(where.slot)));
+        frames.push_back(devlink::WriteMem1Request(model::DevAddrProgNo, uint8_t(where.slot)));
     if (stored)
         *stored = copy;
     return frames;
@@ -162,7 +160,7 @@ Outcome ReadProgram(int dev, SlotRef where, ProgressView* progress, const ApplyP
     const model::FlagGuard busy(model::CommIdle, false);
     ProgressRun bar(progress, ReadProgressMax);
     std::array<uint8_t, model::DevImage::ProgramSize> scratch{};
-    const int base = ProgSlotAddr(ProgramNumber(where));
+    const int base = model::DevAddrSlotProgram(ProgramNumber(where));
     for (int k = 0; k < ReadCount; ++k) {
         if (!params::Succeeded(params::SendRequest(dev, devlink::ReadMem8Request(base + 8 * k))))
             return Outcome::Failed;
@@ -179,7 +177,7 @@ Outcome ReadProgram(int dev, SlotRef where, ProgressView* progress, const ApplyP
     model::DevRecord& rec = model::DevRec[dev];
     if (!IsExtra(where) && rec.SwitchLink == 1) {
         rec.SwitchPreset = where.slot;
-        image.SysMem[SwitchPresetSysAddr] = uint8_t(where.slot);
+        image.SysMem[model::DevAddrSwitchPreset] = uint8_t(where.slot);
     }
     model::OutLinkMask[dev] = 0;
     model::InLinkMask[dev] = 0;

@@ -25,15 +25,6 @@ int ProgramNumber(SlotRef where);
 // True when the slot number lies within its kind's range.
 bool IsValidSlot(SlotRef where);
 
-// Device memory: program n at 1024 + 912n, in the layout of the working program.
-inline constexpr int ProgSlotBase = 1024;
-constexpr int ProgSlotAddr(int n)
-{
-    return ProgSlotBase + model::DevImage::ProgramSize * n;
-}
-// The system byte that holds the program slot stored last.
-inline constexpr int ProgNoAddr = 18;
-
 // Store: 228 program frames, 4 frames of the working program's name, and for a
 // program slot the program number; the progress bar counts the first 232 of 238.
 inline constexpr int StoreProgressMax = model::DevImage::ProgramSize / 4 + 10;

@@ -1,7 +1,7 @@
 // The run of frames and the progress guard.
 #include "programs/Sequence.h"
 
-#include "params/SetStatus.h"
+#include "params/Sequence.h"
 
 namespace programs {
 
@@ -26,12 +26,21 @@ void ProgressRun::Step()
 bool SendAll(int slot, std::span<const devlink::Request> requests,
              const std::function<void(std::size_t)>& afterEach)
 {
-    for (std::size_t k = 0; k < requests.size(); ++k) {
-        if (!params::Succeeded(params::SendRequest(slot, requests[k])))
-            return false;
+    // The params runner owns the stopping rule; making step k means that
+    // steps 0..k-1 have succeeded.
+    const auto done = [&](int step) {
         if (afterEach)
-            afterEach(k);
-    }
+            afterEach(std::size_t(step));
+    };
+    const params::SetStatus status = params::SendSteps(slot, int(requests.size()), [&](int step) {
+        if (step > 0)
+            done(step - 1);
+        return requests[std::size_t(step)];
+    });
+    if (!params::Succeeded(status))
+        return false;
+    if (!requests.empty())
+        done(int(requests.size()) - 1);
     return true;
 }
 

@@ -15,9 +15,6 @@ namespace programs {
 
 namespace {
 
-// SysMem index of the mirror of the processor's switch-preset byte.
-constexpr int SwitchPresetSysAddr = 16;
-
 model::DevRecord& Record(int dev)
 {
     if (!model::IsSlot(dev))
@@ -98,7 +95,7 @@ params::SetStatus SelectSwitchPreset(int dev, int p)
     if (!params::Succeeded(status))
         return status;
     Record(dev).SwitchPreset = p;
-    model::DevMem[dev].SysMem[SwitchPresetSysAddr] = uint8_t(p);
+    model::DevMem[dev].SysMem[model::DevAddrSwitchPreset] = uint8_t(p);
     ShowBits(dev, MaskOf(dev, p));
     return status;
 }

@@ -101,9 +101,9 @@ TEST_F(ProgramSlotsTest, StoreIntoProgramSlotSendsTheProgramTheNameAndTheProgram
     EXPECT_EQ(DevRec[0].ProgName[5], padded);
     EXPECT_EQ(DevRec[0].SlotStored[5], 85);
     EXPECT_EQ(DevMem[0].Mem[463], 0x55);
-    EXPECT_EQ(memory(ProgSlotAddr(5), 912), ImageProgram(0));
-    EXPECT_EQ(memory(496, 16), memory(ProgSlotAddr(5) + 432, 16));
-    EXPECT_EQ(memory(ProgNoAddr, 1), std::vector<uint8_t>{5});
+    EXPECT_EQ(memory(sim::addr::slot(5), 912), ImageProgram(0));
+    EXPECT_EQ(memory(496, 16), memory(sim::addr::slot(5) + 432, 16));
+    EXPECT_EQ(memory(sim::addr::ProgramNo, 1), std::vector<uint8_t>{5});
     EXPECT_EQ(progress.maximum, 238);
     EXPECT_EQ(progress.value, 232);
     EXPECT_FALSE(progress.visible);
@@ -113,7 +113,7 @@ TEST_F(ProgramSlotsTest, StoreIntoProgramSlotSendsTheProgramTheNameAndTheProgram
 TEST_F(ProgramSlotsTest, StoreIntoExtraSlotOverAPacedSerialLinkLeavesTheProgramNumberAlone)
 {
     useUsb(true);
-    station().with([](sim::Processor& p) { return p.at(ProgNoAddr) = 3; });
+    station().with([](sim::Processor& p) { return p.at(sim::addr::ProgramNo) = 3; });
     ASSERT_EQ(StoreProgram(0, {SlotKind::Extra, 3}, "", &progress), Outcome::Done);
 
     const auto sent = frames();
@@ -123,8 +123,8 @@ TEST_F(ProgramSlotsTest, StoreIntoExtraSlotOverAPacedSerialLinkLeavesTheProgramN
     EXPECT_EQ(AddressOf(sent[231]), 508);
     EXPECT_EQ(DevRec[0].ExtraName[3], QString(16, ' '));
     EXPECT_EQ(DevRec[0].ExtraStored[3], 85);
-    EXPECT_EQ(memory(ProgSlotAddr(9), 912), ImageProgram(0));
-    EXPECT_EQ(memory(ProgNoAddr, 1), std::vector<uint8_t>{3});
+    EXPECT_EQ(memory(sim::addr::slot(9), 912), ImageProgram(0));
+    EXPECT_EQ(memory(sim::addr::ProgramNo, 1), std::vector<uint8_t>{3});
 }
 
 TEST_F(ProgramSlotsTest, StoreFramesCarryANameCutOrPaddedToSixteenSingleByteCharacters)
@@ -210,8 +210,8 @@ TEST_F(ProgramSlotsTest, ReadTakesTheSlotOverRecallsItAndAppliesItWithoutSending
         ASSERT_EQ(AddressOf(sent[k]), 2848 + 8 * k);
     }
     EXPECT_EQ(sim::hexText(sent[114]), "F0 46 00 1B 02 00 00 00 00 00 00 00 F7");
-    EXPECT_EQ(ImageProgram(0), memory(ProgSlotAddr(2), 912));
-    EXPECT_EQ(memory(64, 912), memory(ProgSlotAddr(2), 912));
+    EXPECT_EQ(ImageProgram(0), memory(sim::addr::slot(2), 912));
+    EXPECT_EQ(memory(64, 912), memory(sim::addr::slot(2), 912));
 
     EXPECT_EQ(applied, (std::vector<std::array<bool, 4>>{{true, true, true, true}}));
     EXPECT_FALSE(model::TxInhibit || model::NoPlot || model::TransferFlag);
@@ -240,7 +240,7 @@ TEST_F(ProgramSlotsTest, ReadOfAnExtraSlotOverAPacedSerialLinkLeavesTheSwitchPre
     EXPECT_EQ(AddressOf(sent[0]), 9232);
     EXPECT_EQ(AddressOf(sent[113]), 10136);
     EXPECT_EQ(sim::dataOf(sent[114], 0), 9);
-    EXPECT_EQ(ImageProgram(0), memory(ProgSlotAddr(9), 912));
+    EXPECT_EQ(ImageProgram(0), memory(sim::addr::slot(9), 912));
     EXPECT_EQ(DevRec[0].SwitchPreset, 7);
 }
 
