@@ -61,7 +61,7 @@ TEST(Options, RejectsBadCommandLinesWithAReason)
 {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{}, "give either --tcp or --pty"},
-        {{"--tcp", "10.1.2.3:1001"}, "only listens on loopback addresses"},
+        {{"--tcp", "0.0.0.0:1001"}, "only listens on loopback addresses"},
         {{"--tcp", "127.0.0.2"}, "--tcp wants ADDR:PORT"},
         {{"--tcp", "127.0.0.2:70000"}, "--tcp wants ADDR:PORT"},
         {{"--tcp", "127.0.0.2:1", "--pty", "x"}, "give either --tcp or --pty"},
@@ -121,7 +121,7 @@ TEST(Program, ListensPrintsReadyAndEndsCleanlyOnSigterm)
 TEST(Program, RefusesAnAddressOutsideLoopback)
 {
     QProcess p;
-    p.start(simProgram(), {"--tcp", "192.168.0.10:1001"});
+    p.start(simProgram(), {"--tcp", "255.255.255.255:1001"});
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_TRUE(p.readAllStandardOutput().isEmpty()); // never "ready"

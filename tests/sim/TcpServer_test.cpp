@@ -174,10 +174,14 @@ TEST(TcpServer, AnswersSeveralConnectionsAndFramesSplitAcrossWrites)
     EXPECT_EQ(ask(a, 0, CmdProbe, {0, 1})[0], 0x46); // the first connection still works
 }
 
+// The address is checked before any socket exists, so these never reach the
+// network; only unroutable or non-numeric forms are used all the same.
 TEST(TcpServer, RefusesAddressesOutsideLoopback)
 {
-    for (const char* address : {"10.0.0.1", "0.0.0.0", "192.168.1.20", "localhost", "::1"})
+    for (const char* address : {"0.0.0.0", "255.255.255.255", "localhost", "::1"}) {
+        EXPECT_THROW(loopbackOctets(address), std::invalid_argument) << address;
         EXPECT_THROW(TcpServer(std::make_shared<Station>(), address, 0), std::invalid_argument) << address;
+    }
 }
 
 TEST(TcpServer, WritesTheLogFile)
