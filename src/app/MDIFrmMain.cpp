@@ -1,6 +1,7 @@
 // The main window's layout, toolbar state, start-up and resize.
 #include "app/MDIFrmMain.h"
 
+#include "editor/Registry.h"
 #include "link/DataFiles.h"
 #include "link/CommLinks.h"
 #include "link/DeviceSlots.h"
@@ -81,6 +82,8 @@ MDIFrmMain::MDIFrmMain()
     connect(Timer7, &QTimer::timeout, this, &MDIFrmMain::Timer7_Timer);
     resize(1024, 700);
     devlink::SetMainWindowSide(this);
+    // The device panels' Edit opens the channel editor through this opener.
+    devlink::SetEditorOpener(editor::OpenEditor);
 }
 
 MDIFrmMain::~MDIFrmMain()

@@ -94,11 +94,51 @@ void ArrangeDeviceWindows()
     }
 }
 
-void OpenDeviceEditor(int /*slot*/)
+namespace {
+EditorOpener editorOpener;
+} // namespace
+
+void SetEditorOpener(EditorOpener opener)
 {
-    // The channel editor window arrives with its own build step; opening it
-    // then marks the slot's editor open, counts it and colours the panel's
-    // "Edit" label.
+    editorOpener = std::move(opener);
+}
+
+void ShowEditLabelOpen(int slot, bool open)
+{
+    if (!model::IsSlot(slot) || !DevPanel[slot])
+        return;
+    FrmDevice& panel = *DevPanel[slot];
+    QPalette p = panel.Label2->palette();
+    p.setColor(QPalette::WindowText, open ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    panel.Label2->setPalette(p);
+    panel.Label2->repaint();
+}
+
+void OpenDeviceEditor(int slot)
+{
+    if (!model::IsSlot(slot))
+        return;
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    if (model::EditorOpen[slot]) {
+        ui::ShowMessage("The window is already open", "Speakers Edit", ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
+        return;
+    }
+    if (!editorOpener)
+        return;
+    model::EditorOpen[slot] = true;
+    model::OpenDevIndex = int16_t(slot);
+    ++model::CtrlWindowCount;
+    ShowEditLabelOpen(slot, true);
+    if (editorOpener(slot))
+        return;
+    // A failed load leaves nothing behind that would keep the slot's editor
+    // from opening again or the toolbar locked.
+    model::EditorOpen[slot] = false;
+    --model::CtrlWindowCount;
+    ShowEditLabelOpen(slot, false);
+    model::CommIdle = true;
+    ui::ShowMessage("The editor window could not be opened", "Speakers Edit", ui::MsgIcon::Exclamation,
+                    ui::MsgButtons::Ok);
 }
 
 bool SwitchConnection(int fromType, int toType)

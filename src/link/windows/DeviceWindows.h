@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "model/DeviceTable.h"
 
@@ -51,9 +52,18 @@ void MovePanelTwips(int slot, double left, double top);
 // slot without a panel (a device of another connection type) takes no place.
 void ArrangeDeviceWindows();
 
-// Opens the slot's channel editor window. The channel editor is not part of
-// this build yet: until it is, nothing is shown and no state changes.
+// Opens the slot's channel editor window, or says "The window is already
+// open". A window that fails to load is reported and leaves nothing counted.
 void OpenDeviceEditor(int slot);
+
+// --- Editor opener: the application registers how an editor window is
+// shown and loaded (editor::OpenEditor), so that link never includes the
+// editor. The opener returns false when the window failed to load.
+using EditorOpener = std::function<bool(int slot)>;
+void SetEditorOpener(EditorOpener opener);
+
+// The panel's "Edit" label red while the slot's editor is open, else black.
+void ShowEditLabelOpen(int slot, bool open);
 
 // Asks whether to switch to the connection type of a project being loaded.
 // Yes: the type becomes current (init.cfg is not written); No: the toolbar is

@@ -1,0 +1,37 @@
+// Helpers the pages build their controls with: a widget placed at a twips
+// rectangle of its parent and named as the system names it.
+#pragma once
+
+#include "ui/Twips.h"
+#include "ui/controls/Naming.h"
+
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+namespace editor::build {
+
+// A rectangle in twips, relative to the parent widget.
+struct Rect {
+    int left, top, width, height;
+    Rect at(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
+};
+
+template <class W> W* Place(W* widget, const Rect& r, const char* family, int index, const QString& words)
+{
+    widget->setGeometry(ui::TwipsRect(r.left, r.top, r.width, r.height));
+    ui::NameControl(widget, family, index, words);
+    return widget;
+}
+
+QGroupBox* Frame(QWidget* parent, const Rect& r, const QString& caption, const char* family = nullptr,
+                 int index = -1);
+QLabel* Label(QWidget* parent, const Rect& r, const QString& caption, const char* family = nullptr,
+              int index = -1, const QString& words = {});
+QComboBox* Combo(QWidget* parent, const Rect& r, const QStringList& items, const char* family, int index,
+                 const QString& words);
+
+} // namespace editor::build

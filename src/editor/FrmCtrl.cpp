@@ -1,0 +1,252 @@
+// Channel editor window: construction and life cycle.
+#include "editor/FrmCtrl.h"
+
+#include "editor/Pages.h"
+#include "editor/ProgramApply.h"
+#include "eq/windows/OutputPlot.h"
+#include "link/DeviceIdentity.h"
+#include "link/DeviceViews.h"
+#include "link/DeviceWindows.h"
+#include "link/FrmDevice.h"
+#include "model/DevRecord.h"
+#include "model/EditorState.h"
+#include "model/Flags.h"
+#include "model/Globals.h"
+#include "params/gui/ChannelLevelGui.h"
+#include "ui/Seams.h"
+#include "ui/controls/Figures.h"
+#include "ui/controls/UpDown.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace editor {
+
+namespace {
+constexpr int WidthTwips = 15855;
+constexpr int HeightTwips = 10050;
+constexpr int TabHeightTwips = 7050;
+constexpr int FirstPollMs = 2000;
+} // namespace
+
+FrmCtrl::FrmCtrl(int slot, QWidget* parent) : QWidget(parent), slot_(slot)
+{
+    ui::NameControl(this, "FrmCtrl", slot, QStringLiteral("Channel editor of device %1").arg(slot));
+    setFixedSize(ui::TwipsToPx(WidthTwips), ui::TwipsToPx(HeightTwips));
+    // The layout's twips tables were drawn for an 8-point face.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
+    BuildPages();
+    ConnectLevelHandlers();
+    ConnectGraphView();
+    ConnectLaunchers();
+    Timer1.setObjectName(ui::ControlName("Timer1", slot));
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(slot_); });
+}
+
+FrmCtrl::~FrmCtrl()
+{
+    if (devlink::EditorWindowOf(slot_) == this)
+        devlink::SetEditorWindow(slot_, nullptr);
+}
+
+void FrmCtrl::BuildPages()
+{
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setGeometry(ui::TwipsRect(0, 0, WidthTwips, TabHeightTwips));
+    ui::NameControl(SSTab1, "SSTab1", -1, "Pages");
+    SSTab1->addTab(new InputsPage(*this, SSTab1), "Inputs");
+    for (int o = 0; o < 8; ++o)
+        SSTab1->addTab(new OutputPage(*this, o, SSTab1), QStringLiteral("Output%1").arg(o + 1));
+    SSTab1->addTab(new RoutingPage(*this, SSTab1), "Routing");
+    SSTab1->addTab(new OverviewPage(*this, SSTab1), "Overview");
+    StatusArea(*this, this, TabHeightTwips + 30);
+    connect(SSTab1->tabBar(), &QTabBar::tabBarClicked, this, [this](int page) {
+        SetTab(page);
+        SSTab1_Click();
+    });
+}
+
+int64_t FrmCtrl::handle() const
+{
+    return int64_t(reinterpret_cast<quintptr>(this));
+}
+
+bool FrmCtrl::isOpen() const
+{
+    return model::EditorOpen[slot_] && model::DevWindowHandle[slot_] == handle();
+}
+
+int FrmCtrl::Tab() const
+{
+    return SSTab1->currentIndex();
+}
+
+void FrmCtrl::SetTab(int page)
+{
+    const QSignalBlocker blocker(SSTab1);
+    SSTab1->setCurrentIndex(page);
+}
+
+QMdiSubWindow* FrmCtrl::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QString FrmCtrl::Caption(int slot)
+{
+    QString prefix;
+    if (model::CurConnType == model::ConnUsb)
+        prefix = QString();
+    else if (model::CurConnType == model::ConnRs485)
+        prefix = "ID:" + model::FormatId(model::DevId[slot]);
+    else
+        prefix = "IP:" + model::DeviceTable[slot].IPText + " ";
+    const model::DevRecord& rec = model::DevRec[slot];
+    const int p = std::clamp<int>(devlink::PresetNo[slot], 0, 9);
+    const QString program = p < 6 ? "0" + QString::number(p + 1) + ": " + rec.ProgName[p]
+                                  : "E0" + QString::number(p - 5) + ": " + rec.ExtraName[p - 6];
+    return prefix + model::ModelName(model::ModelIndex[slot]) + "- Program load from device - " + program;
+}
+
+void FrmCtrl::Form_Load()
+{
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    model::CurDev = model::OpenDevIndex;
+    const int slot = slot_;
+    model::DevWindowHandle[slot] = handle();
+    model::CommIdle = true;
+    model::ModelIndex[slot] = 1;
+    Frame33->show();
+    Frame34->show();
+    model::AutoOffline = true;
+    model::SkipBracket = false;
+    model::TransferFlag = false;
+    {
+        const model::FlagGuard noPlot(model::NoPlot, true);
+        const model::FlagGuard inhibit(model::TxInhibit, true);
+        LoadProgramInWindow();
+        for (int o = 0; o < 8; ++o) {
+            {
+                const model::FlagGuard updating(model::Updating, true);
+                UpDown4[o]->setValue(1);
+                UpDown5[o]->setValue(12);
+            }
+            SetOffset(o);
+            eq::RedrawGraphOut(o + 8);
+        }
+    }
+    ProgressBar1->hide();
+    model::MeterLevel[slot].fill(255);
+    for (int ch = 0; ch < 16; ++ch) {
+        ProgressBar3[ch]->setValue(0);
+        Label14[ch]->clear();
+    }
+    Timer1.setInterval(FirstPollMs);
+    Timer1.start();
+    model::TxDone = true;
+    for (int o = 0; o < 8; ++o)
+        LoadLabelGraph(o);
+    params::ShowPresetLabel();
+    Label19->setText(model::DeviceTable[slot].State == 1 ? "Status: Online" : "Status: Offline");
+    const QString caption = Caption(slot);
+    setWindowTitle(caption);
+    if (QMdiSubWindow* sub = subWindow())
+        sub->setWindowTitle(caption);
+    SetTab(10);
+}
+
+void FrmCtrl::LoadCorrectWindow()
+{
+    for (int s = 0; s < model::SlotCount; ++s)
+        if (model::DevWindowHandle[s] == handle()) {
+            model::CurDev = int16_t(s);
+            return;
+        }
+}
+
+void FrmCtrl::EnableOtherWindow(bool a)
+{
+    model::CommIdle = a;
+}
+
+void FrmCtrl::Form_Activate()
+{
+    // Activation may come while a handler or a modal window opened from
+    // an editor runs; CtrlBusy goes back to what it was, not to False.
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    for (int s = 0; s < model::SlotCount; ++s)
+        if (model::DevWindowHandle[s] == handle()) {
+            model::CurDev = int16_t(s);
+            Timer1.start();
+            return;
+        }
+}
+
+void FrmCtrl::Form_Resize()
+{
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    LoadCorrectWindow();
+    if (isMinimized() || (subWindow() && subWindow()->isMinimized()))
+        return;
+    if (height() != ui::TwipsToPx(HeightTwips) || width() != ui::TwipsToPx(WidthTwips))
+        resize(ui::TwipsToPx(WidthTwips), ui::TwipsToPx(HeightTwips));
+}
+
+bool FrmCtrl::Form_QueryUnload()
+{
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    LoadCorrectWindow();
+    if (!model::CommIdle) {
+        ui::ShowMessage("Please wait the last requested operation to be accomplished", "Close window",
+                        ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
+        return false;
+    }
+    if (!model::DevOffline[slot_] &&
+        ui::ShowMessage("            Are you sure ? ", "Close window", ui::MsgIcon::None,
+                        ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes)
+        return false;
+    --model::CtrlWindowCount;
+    model::EditorOpen[slot_] = false;
+    devlink::ShowEditLabelOpen(slot_, false);
+    Timer1.stop();
+    model::DevWindowHandle[slot_] = model::NoWindowHandle;
+    model::CommIdle = true;
+    return true;
+}
+
+void FrmCtrl::closeEvent(QCloseEvent* event)
+{
+    // A window that is not open (never loaded, or closed already) just hides.
+    if (isOpen() && !Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Timer1.stop();
+    if (QMdiSubWindow* sub = subWindow())
+        sub->hide();
+}
+
+void FrmCtrl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !subWindow() && isOpen())
+        Form_Activate();
+}
+
+void FrmCtrl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isOpen())
+        Form_Resize();
+}
+
+} // namespace editor

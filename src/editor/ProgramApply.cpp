@@ -1,0 +1,229 @@
+// The ordered fill steps of the program apply, and the steps of the
+// channel level family.
+#include "editor/ProgramApply.h"
+
+#include "editor/FrmCtrl.h"
+#include "editor/Registry.h"
+#include "eq/windows/OutputPlot.h"
+#include "model/AddressTables.h"
+#include "model/DevImage.h"
+#include "model/DevRecord.h"
+#include "model/DeviceArrays.h"
+#include "model/Flags.h"
+#include "model/Globals.h"
+#include "params/ChannelLevel.h"
+#include "params/gui/ChannelLevelGui.h"
+#include "ui/controls/Figures.h"
+#include "ui/controls/Slider.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStringList>
+#include <algorithm>
+#include <map>
+
+namespace editor {
+
+namespace {
+
+struct Entry {
+    int id;
+    QString name;
+    FillStep step;
+};
+
+std::multimap<int, Entry>& Steps()
+{
+    static std::multimap<int, Entry> steps;
+    return steps;
+}
+int nextId = 1;
+
+int Flag(uint8_t mask, int k)
+{
+    return (mask >> k) & 1;
+}
+
+bool Ok(params::SetStatus s)
+{
+    return s != params::SetStatus::Failed;
+}
+
+// Step 11 and 13: level bypass and mutes are derived from their masks.
+bool DeriveLevelFlags(FrmCtrl&, int slot)
+{
+    const auto& mem = model::DevMem[slot].Mem;
+    model::DevRecord& rec = model::DevRec[slot];
+    for (int ch = 0; ch < 16; ++ch) {
+        const int side = ch / 8;
+        model::LevelByp[slot][ch] =
+            int16_t(Flag(mem[side == 0 ? model::InBypMaskAddr : model::OutBypMaskAddr], ch % 8));
+        rec.Phase[ch] = Flag(mem[model::PhaseMaskAddr[side]], ch % 8);
+        rec.Mute[ch] = Flag(mem[model::MuteMaskAddr[side]], ch % 8);
+    }
+    return true;
+}
+
+// Step 12: the output polarity tips of the block diagram.
+bool PhaseTips(FrmCtrl& w, int slot)
+{
+    for (int o = 0; o < 8; ++o)
+        w.Label100[260 + o]->setToolTip(model::DevRec[slot].Phase[8 + o] == 0 ? "0'" : "180'");
+    return true;
+}
+
+// A stored 16-bit value bounded to a control's range; the image keeps the
+// bytes, so a damaged value is shown bounded and saved back as it was.
+struct KeptBytes {
+    std::array<uint8_t, model::DevImage::MemSize>& mem;
+    int hi, lo;
+    uint8_t hiByte, loByte;
+    bool restore;
+    ~KeptBytes()
+    {
+        if (restore) {
+            mem[hi] = hiByte;
+            mem[lo] = loByte;
+        }
+    }
+};
+
+// Step 14: mute, phase and gain of each channel, then its channel frame.
+bool Channels(FrmCtrl& w, int slot)
+{
+    auto& mem = model::DevMem[slot].Mem;
+    const model::DevRecord& rec = model::DevRec[slot];
+    bool ok = true;
+    for (int ch = 0; ch < 16 && ok; ++ch) {
+        const int code = mem[model::GainHiAddr[ch]] * 256 + mem[model::GainLoAddr[ch]];
+        const int top = params::GainTop(ch);
+        {
+            const model::FlagGuard updating(model::Updating, true);
+            w.Check1[ch]->setValue(int(rec.Mute[ch]));
+            w.Check2[ch]->setChecked(rec.Phase[ch] != 0);
+            w.Slider1[ch]->setPosition(top - code);
+        }
+        const KeptBytes kept{mem,
+                             model::GainHiAddr[ch],
+                             model::GainLoAddr[ch],
+                             mem[model::GainHiAddr[ch]],
+                             mem[model::GainLoAddr[ch]],
+                             code > top};
+        ok = Ok(params::ApplyChannelGain(ch)) && Ok(params::SetMute(ch));
+        params::ShowLevelBypass(ch);
+        StepProgress();
+    }
+    return ok;
+}
+
+// Step 16: the two master levels.
+bool Masters(FrmCtrl& w, int slot)
+{
+    auto& mem = model::DevMem[slot].Mem;
+    const int percent = mem[model::MasterAddr[0] + 1];
+    const int volume = mem[model::MasterAddr[1]] * 256 + mem[model::MasterAddr[1] + 1];
+    {
+        const model::FlagGuard updating(model::Updating, true);
+        w.Slider100[0]->setPosition(percent);
+    }
+    {
+        // Only the low byte is read; the high byte is rewritten from the slider.
+        const KeptBytes kept{mem,
+                             model::MasterAddr[0] + 1,
+                             model::MasterAddr[0] + 1,
+                             uint8_t(percent),
+                             uint8_t(percent),
+                             percent > params::MasterPercentTop};
+        if (!Ok(params::SetMasterVolume(0)))
+            return false;
+    }
+    StepProgress();
+    {
+        const model::FlagGuard updating(model::Updating, true);
+        w.Slider100[1]->setPosition(volume);
+    }
+    const KeptBytes kept{mem,
+                         model::MasterAddr[1],
+                         model::MasterAddr[1] + 1,
+                         mem[model::MasterAddr[1]],
+                         mem[model::MasterAddr[1] + 1],
+                         volume > params::MasterVolumeTop};
+    const bool ok = Ok(params::SetMasterVolume(1));
+    StepProgress();
+    return ok;
+}
+
+// Step 34: every graph plotted from the new curves.
+bool RedrawGraphs(FrmCtrl&, int)
+{
+    model::NoPlot = false;
+    for (int o = 0; o < 8; ++o)
+        eq::RedrawGraphOut(8 + o);
+    return true;
+}
+
+const bool registered = [] {
+    AddFillStep(110, "level bypass, polarity and mute flags", DeriveLevelFlags);
+    AddFillStep(120, "output polarity tips", PhaseTips);
+    AddFillStep(140, "channel levels", Channels);
+    AddFillStep(160, "master levels", Masters);
+    AddFillStep(340, "graphs", RedrawGraphs);
+    return true;
+}();
+
+} // namespace
+
+int AddFillStep(int order, const QString& name, FillStep step)
+{
+    const int id = nextId++;
+    Steps().emplace(order, Entry{id, name, std::move(step)});
+    return id;
+}
+
+void RemoveFillStep(int id)
+{
+    auto& steps = Steps();
+    for (auto it = steps.begin(); it != steps.end(); ++it)
+        if (it->second.id == id) {
+            steps.erase(it);
+            return;
+        }
+}
+
+QStringList FillStepNames()
+{
+    QStringList names;
+    for (const auto& [order, entry] : Steps())
+        names << entry.name;
+    return names;
+}
+
+void StepProgress()
+{
+    FrmCtrl* w = DevWindow(model::CurDev);
+    if (model::TransferFlag && w)
+        w->ProgressBar1->setValue(w->ProgressBar1->value() + 1);
+}
+
+bool LoadProgramInWindow()
+{
+    const int slot = model::CurDev;
+    FrmCtrl* w = DevWindow(slot);
+    if (!w)
+        return false;
+    // The page in view comes back at the end; the link groups start cleared.
+    const int page = w->Tab();
+    model::InLinkMask[slot] = 0;
+    model::OutLinkMask[slot] = 0;
+    model::StereoLinkIn[slot].fill(false);
+    for (const auto& [order, entry] : Steps()) {
+        const model::FlagGuard updating(model::Updating, false);
+        if (!entry.step(*w, slot))
+            return false;
+    }
+    w->SetTab(page);
+    return true;
+}
+
+} // namespace editor

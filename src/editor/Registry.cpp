@@ -1,0 +1,105 @@
+// The editor windows by slot, their graph lookup for the plotting, and the
+// opening from the device panel.
+#include "editor/Registry.h"
+
+#include "editor/FrmCtrl.h"
+#include "eq/windows/OutputPlot.h"
+#include "link/DeviceViews.h"
+#include "link/DeviceWindows.h"
+#include "model/DeviceTable.h"
+#include "model/EditorState.h"
+#include "model/Reset.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <array>
+
+namespace editor {
+
+namespace {
+
+std::array<QPointer<FrmCtrl>, model::SlotCount> windows;
+
+// Between tests the windows stay, as they do for a run: closed, their timers stopped.
+const model::ResetHook hook([] {
+    for (auto& w : windows)
+        if (w) {
+            w->Timer1.stop();
+            w->hide();
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+                sub->hide();
+        }
+});
+
+eq::OutputGraphView GraphOf(int slot, int output)
+{
+    FrmCtrl* w = DevWindow(slot);
+    if (!w || !w->isOpen() || output < 0 || output >= 8)
+        return {};
+    return {w->Picture1[output], w->Option3[output]->isChecked()};
+}
+
+// The editor's windows live in the main window's document area when there
+// is one; minimise, no maximise.
+void Host(FrmCtrl* w)
+{
+    devlink::MainWindowSide* side = devlink::MainSide();
+    if (w->parentWidget() || !side || !side->DeviceArea())
+        return;
+    QMdiSubWindow* sub =
+        side->DeviceArea()->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->setOption(QMdiSubWindow::RubberBandResize, false);
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, w, [w](Qt::WindowStates, Qt::WindowStates now) {
+        if ((now & Qt::WindowActive) && w->isOpen())
+            w->Form_Activate();
+    });
+}
+
+} // namespace
+
+FrmCtrl* DevWindow(int slot)
+{
+    return model::IsSlot(slot) ? windows[slot].data() : nullptr;
+}
+
+FrmCtrl* EnsureWindow(int slot)
+{
+    if (!model::IsSlot(slot))
+        return nullptr;
+    if (!windows[slot]) {
+        static const bool lookup = (eq::SetGraphViewLookup(GraphOf), true);
+        (void)lookup;
+        windows[slot] = new FrmCtrl(slot);
+    }
+    return windows[slot];
+}
+
+bool OpenEditor(int slot)
+{
+    FrmCtrl* w = EnsureWindow(slot);
+    if (!w)
+        return false;
+    Host(w);
+    devlink::SetEditorWindow(slot, w);
+    try {
+        w->Form_Load();
+    } catch (const std::exception&) {
+        w->Timer1.stop();
+        model::DevWindowHandle[slot] = model::NoWindowHandle;
+        w->hide();
+        return false;
+    }
+    w->show();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        sub->show();
+        sub->adjustSize();
+    }
+    w->activateWindow();
+    return true;
+}
+
+} // namespace editor

@@ -1,0 +1,109 @@
+// A channel editor opened from its panel's Edit on a slot, with a simulated
+// processor behind it over loopback TCP or a pseudo-terminal (USB), or with
+// no processor at all. The editor windows live for the whole test program,
+// as they live for a run, so each test reopens the slot's window.
+#pragma once
+
+#include "../link/DialogFixture.h"
+#include "PtyBus.h"
+#include "editor/FrmCtrl.h"
+#include "editor/Registry.h"
+#include "link/Connect.h"
+#include "link/DeviceSlots.h"
+#include "link/DeviceWindows.h"
+#include "model/EditorState.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace testing_support {
+
+class EditorFixture : public DialogFixture {
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        devlink::SetEditorOpener(editor::OpenEditor);
+    }
+    void TearDown() override
+    {
+        devlink::SetEditorOpener({});
+        DialogFixture::TearDown();
+        bus.reset();
+        server.reset();
+    }
+
+    // A TCP/IP processor at `address`, connected in `slot`, and its editor open.
+    editor::FrmCtrl* openTcp(int slot = 0, const std::string& address = "127.0.0.2")
+    {
+        connectProcessor(slot, address);
+        return open(slot);
+    }
+
+    // One USB processor behind ports/COM3, connected in slot 0, and its editor open.
+    editor::FrmCtrl* openUsb()
+    {
+        QDir(dataDir()).mkpath("ports");
+        bus = sim::PtyBus::usb(std::make_shared<sim::Station>(), dataPath("ports/COM3").toStdString());
+        model::CurConnType = model::ConnUsb;
+        model::InitCfg.ComPort = 3;
+        devlink::AddDeviceRecord(0);
+        devlink::ConnectDevice(0);
+        EXPECT_EQ(model::DeviceTable[0].State, 1);
+        framesAtConnect = bus->log().size();
+        return open(0);
+    }
+
+    // A TCP/IP device never connected, in `slot`, and its editor open.
+    editor::FrmCtrl* openOffline(int slot = 0)
+    {
+        model::CurConnType = model::ConnTcp;
+        model::CurIP = {127, 0, 0, int16_t(2 + slot)};
+        devlink::AddDeviceRecord(slot);
+        return open(slot);
+    }
+
+    editor::FrmCtrl* open(int slot)
+    {
+        devlink::OpenDeviceEditor(slot);
+        editor::FrmCtrl* w = editor::DevWindow(slot);
+        EXPECT_TRUE(w && w->isOpen());
+        return w;
+    }
+
+    sim::FrameLog& frameLog() { return bus ? bus->log() : server->log(); }
+    sim::Station& sim() { return bus ? bus->station() : server->station(); }
+
+    // Frames the processor received since `mark` (a size of the log).
+    std::vector<sim::Frame> framesSince(std::size_t mark)
+    {
+        const std::vector<sim::Frame> all = frameLog().received();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())), all.end()};
+    }
+
+    // The processor's working program equals the editor's image byte for byte.
+    // The load rewrites Mem(464), the unused high byte of the master input
+    // gain, from its slider while sending nothing; the processor keeps its own
+    // until that master level is next sent.
+    void expectMemoryEqualsImage(int slot = 0)
+    {
+        auto program = sim().with([](sim::Processor& p) { return p.workingProgram(); });
+        const auto& mem = model::DevMem[slot].Mem;
+        program[464] = mem[464];
+        EXPECT_TRUE(std::equal(program.begin(), program.end(), mem.begin()))
+            << "first difference at Mem "
+            << (std::mismatch(program.begin(), program.end(), mem.begin()).first - program.begin());
+    }
+
+    template <class W> W* find(editor::FrmCtrl* w, const char* name) { return w->findChild<W*>(name); }
+
+    std::unique_ptr<sim::PtyBus> bus;
+};
+
+// The 13 bytes of a frame as "F0 46 ..".
+inline std::string Hex(const sim::Frame& f)
+{
+    return sim::hexText(f);
+}
+
+} // namespace testing_support
