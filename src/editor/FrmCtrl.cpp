@@ -23,12 +23,23 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QSignalBlocker>
-#include <QTabBar>
 #include <QTabWidget>
+#include <vector>
 
 namespace editor {
 
 namespace {
+std::vector<FrmCtrl::Wiring>& Wirings()
+{
+    static std::vector<FrmCtrl::Wiring> wirings;
+    return wirings;
+}
+std::vector<FrmCtrl*>& Built()
+{
+    static std::vector<FrmCtrl*> windows;
+    return windows;
+}
+
 constexpr int WidthTwips = 15855;
 constexpr int HeightTwips = 10050;
 constexpr int TabHeightTwips = 7050;
@@ -47,14 +58,25 @@ FrmCtrl::FrmCtrl(int slot, QWidget* parent) : QWidget(parent), slot_(slot)
     ConnectLevelHandlers();
     ConnectGraphView();
     ConnectLaunchers();
+    for (const Wiring& wiring : Wirings())
+        wiring(*this);
+    Built().push_back(this);
     Timer1.setObjectName(ui::ControlName("Timer1", slot));
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(slot_); });
 }
 
 FrmCtrl::~FrmCtrl()
 {
+    std::erase(Built(), this);
     if (devlink::EditorWindowOf(slot_) == this)
         devlink::SetEditorWindow(slot_, nullptr);
+}
+
+void FrmCtrl::AddWiring(Wiring wiring)
+{
+    for (FrmCtrl* w : Built())
+        wiring(*w);
+    Wirings().push_back(std::move(wiring));
 }
 
 void FrmCtrl::BuildPages()
@@ -68,10 +90,8 @@ void FrmCtrl::BuildPages()
     SSTab1->addTab(new RoutingPage(*this, SSTab1), "Routing");
     SSTab1->addTab(new OverviewPage(*this, SSTab1), "Overview");
     StatusArea(*this, this, TabHeightTwips + 30);
-    connect(SSTab1->tabBar(), &QTabBar::tabBarClicked, this, [this](int page) {
-        SetTab(page);
-        SSTab1_Click();
-    });
+    // A page the user picks (click or keyboard); SetTab's writes are silent.
+    connect(SSTab1, &QTabWidget::currentChanged, this, &FrmCtrl::SSTab1_Click);
 }
 
 int64_t FrmCtrl::handle() const

@@ -77,6 +77,12 @@ public:
     // The caption of the slot's editor window.
     static QString Caption(int slot);
 
+    // Each parameter family connects its controls' handlers here, once per
+    // window, when the window is built; windows built before a registration
+    // get the wiring at once.
+    using Wiring = std::function<void(FrmCtrl& window)>;
+    static void AddWiring(Wiring wiring);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
