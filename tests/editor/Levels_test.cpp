@@ -2,6 +2,7 @@
 // simulated processor: the exact frames of each change, the texts, the
 // colours, and the processor's memory equal to the editor's image.
 #include "EditorFixture.h"
+#include "editor/Hooks.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "ui/controls/BypassButton.h"
@@ -176,4 +177,40 @@ TEST_F(LevelsTest, AFailedBypassKeepsTheButtonColourAndClosesTheEditor)
     EXPECT_FALSE(w->isOpen());
     EXPECT_FALSE(w->Timer1.isActive());
     EXPECT_EQ(model::CtrlWindowCount, -1);
+}
+
+TEST_F(LevelsTest, ASerialFailureSkipsTheLinkStepAndTheDecorations)
+{
+    editor::FrmCtrl* w = openUsb();
+    ASSERT_TRUE(w);
+    int linked = 0;
+    editor::FollowUps().LinkGain = [&](int) { ++linked; };
+    w->Command12[1]->click(); // succeeds: the link step runs once
+    EXPECT_EQ(linked, 1);
+    EXPECT_EQ(w->Label100[1]->toolTip(), "0 dB");
+    sim().addFault(DropAt(sim().framesReceived() + 1)); // a serial line: that frame is never answered
+    messages->expect(" The system will be close the communication with this device", "Communication problem");
+    QTest::keyClick(w->Slider1[1], Qt::Key_Up);
+    editor::FollowUps().LinkGain = {};
+    EXPECT_EQ(linked, 1);
+    EXPECT_FALSE(model::CommError); // a serial failure never sets it
+    EXPECT_EQ(w->Label100[1]->toolTip(), "0 dB");
+    EXPECT_TRUE(model::CommIdle);
+    EXPECT_FALSE(model::CtrlBusy);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w->isOpen());
+}
+
+TEST_F(LevelsTest, OfflineEditingChangesTheImageAndRunsTheFollowUps)
+{
+    editor::FrmCtrl* w = openOffline();
+    ASSERT_TRUE(w);
+    int phases = 0;
+    editor::FollowUps().LinkPhase = [&](int) { ++phases; };
+    w->Check2[12]->click();
+    editor::FollowUps().LinkPhase = {};
+    EXPECT_EQ(phases, 1);
+    EXPECT_EQ(model::DevMem[0].Mem[429], 16);
+    EXPECT_EQ(w->Label100[264]->toolTip(), "180'");
 }
