@@ -83,6 +83,13 @@ public:
     using Wiring = std::function<void(FrmCtrl& window)>;
     static void AddWiring(Wiring wiring);
 
+    // The value-handler skeleton: busy, current window, CommIdle held
+    // False, the setter, and on success the follow-up (redraw, link).
+    void ValueHandler(int index, const std::function<params::SetStatus(int)>& setter,
+                      const std::function<void(int)>& onSuccess);
+    // The Enter procedure's number, or nothing after the error path ran.
+    std::optional<double> TypedNumber(ui::NumBox* box);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -94,12 +101,6 @@ private:
     void ConnectGraphView();
     void ConnectLaunchers();
     void ShowLeds(int s);
-    // The value-handler skeleton: busy, current window, CommIdle held
-    // False, the setter, and on success the follow-up (redraw, link).
-    void ValueHandler(int index, const std::function<params::SetStatus(int)>& setter,
-                      const std::function<void(int)>& onSuccess);
-    // The Enter procedure's number, or nothing after the error path ran.
-    std::optional<double> TypedNumber(ui::NumBox* box);
     QMdiSubWindow* subWindow() const;
 
     int slot_;

@@ -2,8 +2,8 @@
 // "Setup". The buttons of the other windows are wired by their own families.
 #include "editor/FrmCtrl.h"
 
-#include "link/FrmVersion.h"
-#include "link/FrmWallPanel.h"
+#include "link/windows/FrmVersion.h"
+#include "link/windows/FrmWallPanel.h"
 #include "model/Flags.h"
 
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "editor/Registry.h"
 #include "link/Connect.h"
 #include "link/DeviceSlots.h"
-#include "link/DeviceWindows.h"
+#include "link/windows/DeviceWindows.h"
 #include "model/EditorState.h"
 
 #include <QWidget>

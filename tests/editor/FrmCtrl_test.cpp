@@ -3,7 +3,7 @@
 // reopening, a failed load, and the flags activation and resizing keep.
 #include "../link/PanelHost.h"
 #include "EditorFixture.h"
-#include "link/FrmDevice.h"
+#include "link/windows/FrmDevice.h"
 #include "editor/ProgramApply.h"
 #include "link/DeviceIdentity.h"
 #include "model/DevRecord.h"

@@ -3,7 +3,7 @@
 
 #include "model/Flags.h"
 #include "model/Numbers.h"
-#include "ui/Seams.h"
+#include "seams/Seams.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
