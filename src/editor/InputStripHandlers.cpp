@@ -209,11 +209,19 @@ bool UnlinkPairs(FrmCtrl&, int slot)
     return true;
 }
 
+// Every flag of a group is taken from its mask before the first setter
+// rebuilds the mask from the flags.
+void Derive(std::array<double, 8>& flags, int slot, int addr)
+{
+    for (int i = 0; i < 8; ++i)
+        flags[i] = Bit(slot, addr, i);
+}
+
 bool Balanced(FrmCtrl& w, int slot)
 {
+    Derive(model::DevRec[slot].Balanced, slot, model::BalancedMaskAddr);
     for (int i = 0; i < 8; ++i) {
-        model::DevRec[slot].Balanced[i] = Bit(slot, model::BalancedMaskAddr, i);
-        Fill(w.Check4[i], [&](QCheckBox* c) { c->setChecked(Bit(slot, model::BalancedMaskAddr, i)); });
+        Fill(w.Check4[i], [&](QCheckBox* c) { c->setChecked(model::DevRec[slot].Balanced[i] != 0); });
         const model::FlagGuard skip(model::SkipLevelFrame, true);
         if (!Ok(params::SetBalanced(i)))
             return false;
@@ -242,9 +250,9 @@ bool Deviation(FrmCtrl& w, int slot)
 
 bool Feedback(FrmCtrl& w, int slot)
 {
+    Derive(model::DevRec[slot].FbkOn, slot, model::FbkOnMaskAddr);
     for (int i = 0; i < 8; ++i) {
-        model::DevRec[slot].FbkOn[i] = Bit(slot, model::FbkOnMaskAddr, i);
-        Fill(w.Combo4[i], [&](QComboBox* c) { c->setCurrentIndex(Bit(slot, model::FbkOnMaskAddr, i)); });
+        Fill(w.Combo4[i], [&](QComboBox* c) { c->setCurrentIndex(model::DevRec[slot].FbkOn[i] != 0); });
         const model::FlagGuard skip(model::SkipBracket, true);
         if (!Ok(params::SetFeedbackOnOff(i)))
             return false;
@@ -276,9 +284,9 @@ bool NoiseGates(FrmCtrl& w, int slot)
 
 bool FbkEq(FrmCtrl& w, int slot)
 {
+    Derive(model::DevRec[slot].FbkEqSel, slot, model::FbkEqMaskAddr);
     for (int i = 0; i < 8; ++i) {
-        model::DevRec[slot].FbkEqSel[i] = Bit(slot, model::FbkEqMaskAddr, i);
-        Fill(w.Combo1[i], [&](QComboBox* c) { c->setCurrentIndex(Bit(slot, model::FbkEqMaskAddr, i)); });
+        Fill(w.Combo1[i], [&](QComboBox* c) { c->setCurrentIndex(model::DevRec[slot].FbkEqSel[i] != 0); });
         if (!Ok(params::SetFbkEqSelect(i)))
             return false;
         StepProgress();

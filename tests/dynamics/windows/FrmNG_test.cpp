@@ -3,6 +3,7 @@
 // the copy to the stereo partner or link group, and failures.
 #include "../../editor/EditorFixture.h"
 #include "dynamics/windows/FrmNG.h"
+#include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"

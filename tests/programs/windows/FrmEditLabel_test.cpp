@@ -6,6 +6,7 @@
 #include "programs/windows/FrmEditLabel.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
