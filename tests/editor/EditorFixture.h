@@ -85,15 +85,21 @@ protected:
     // The processor's working program equals the editor's image byte for byte.
     // The load rewrites Mem(464), the unused high byte of the master input
     // gain, from its slider while sending nothing; the processor keeps its own
-    // until that master level is next sent.
+    // until that master level is next sent. Likewise the load selects the
+    // equaliser of every Line input in Mem(468) without sending the mask.
     void expectMemoryEqualsImage(int slot = 0)
     {
         auto program = sim().with([](sim::Processor& p) { return p.workingProgram(); });
         const auto& mem = model::DevMem[slot].Mem;
         program[464] = mem[464];
+        program[468] = mem[468];
         EXPECT_TRUE(std::equal(program.begin(), program.end(), mem.begin()))
-            << "first difference at Mem "
-            << (std::mismatch(program.begin(), program.end(), mem.begin()).first - program.begin());
+            << "first difference at Mem " << [&] {
+                   const auto at =
+                       std::mismatch(program.begin(), program.end(), mem.begin()).first - program.begin();
+                   return std::to_string(at) + ": processor " + std::to_string(program[at]) + ", image " +
+                          std::to_string(mem[at]);
+               }();
     }
 
     template <class W> W* find(editor::FrmCtrl* w, const char* name) { return w->findChild<W*>(name); }

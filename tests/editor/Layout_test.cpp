@@ -171,8 +171,9 @@ TEST_F(LayoutTest, EveryControlIsNamedForTestsAndScreenReaders)
     EXPECT_EQ(w->findChild<QWidget*>("Text1_2")->accessibleName(), "Input 3 gain");
     EXPECT_EQ(w->findChild<QWidget*>("Slider400_5")->accessibleName(),
               "Output 6 compressor threshold slider");
-    const QStringList captions = {"Inputs",  "Output1", "Output2", "Output3", "Output4", "Output5",
-                                  "Output6", "Output7", "Output8", "Routing", "Overview"};
+    // The output pages carry the outputs' names from the loaded program.
+    const QStringList captions = {"Inputs", "Out1", "Out2", "Out3",    "Out4",    "Out5",
+                                  "Out6",   "Out7", "Out8", "Routing", "Overview"};
     ASSERT_EQ(w->SSTab1->count(), 11);
     for (int p = 0; p < 11; ++p)
         EXPECT_EQ(w->SSTab1->tabText(p), captions[p]);

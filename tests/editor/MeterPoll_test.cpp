@@ -74,6 +74,7 @@ TEST_F(MeterPollTest, StatusMasksLightTheLeds)
     editor::FrmCtrl* w = openOffline();
     ASSERT_TRUE(w);
     // Offline: the sender sends nothing and the reply reads zero.
+    model::DevRec[0].MicLine[0] = 0; // the load took Line for every input from the program
     model::DevRec[0].MicLine[1] = 1;
     model::DevRec[0].FbkOn[2] = 1;
     model::PhantomFlag[0] = 1;

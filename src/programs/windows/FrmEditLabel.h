@@ -1,0 +1,38 @@
+// "Edit Names": the sixteen channel names of the current device in one
+// dialog. A linked stereo pair is named through its left input; OK stores
+// the names and sends them through the editor window of the device.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+namespace programs {
+
+class FrmEditLabel : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmEditLabel(QWidget* parent = nullptr);
+
+    std::array<QLineEdit*, 16> Text1{};
+    std::array<QPushButton*, 2> Command1{};
+
+    void Form_Load();
+    void Command1_Click(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // False when the key is refused: its character has no single byte.
+    bool Text1_KeyDown(int k, const QString& keyText);
+    // The typing limit: a longer text already in the box stays until edited.
+    void Text1_Edited(int k, const QString& text);
+
+    std::array<int, 16> limit_{};
+    std::array<QString, 16> accepted_{};
+};
+
+} // namespace programs

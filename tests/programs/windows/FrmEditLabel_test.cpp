@@ -1,0 +1,135 @@
+// "Edit Names" on a real editor window: the frames of a new name, the names
+// of linked stereo pairs, the typing limit, and names of single bytes.
+#include "../../editor/EditorFixture.h"
+#include "model/DeviceArrays.h"
+#include "model/Globals.h"
+#include "programs/windows/FrmEditLabel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace testing_support;
+
+namespace {
+
+class FrmEditLabelTest : public EditorFixture {
+protected:
+    void retype(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+    void confirm(programs::FrmEditLabel& dialog)
+    {
+        messages->expect("               Are you sure ? ", "Edit Names", ui::MsgAnswer::Yes);
+        dialog.Command1[0]->click();
+    }
+    QString nameBytes(int ch)
+    {
+        QString hex;
+        for (int j = 0; j < 6; ++j)
+            hex += QString::asprintf("%02X ", model::DevMem[0].Mem[736 + 8 * ch + j]);
+        return hex.trimmed();
+    }
+};
+
+} // namespace
+
+TEST_F(FrmEditLabelTest, ANewOutputNameGoesOutInThreeFramesAndShowsEverywhere)
+{
+    editor::FrmCtrl* w = openUsb();
+    ASSERT_TRUE(w);
+    programs::FrmEditLabel dialog(w);
+    auto* box = dialog.findChild<QLineEdit*>("Text1_9");
+    ASSERT_EQ(box, dialog.Text1[9]);
+    EXPECT_EQ(box->text(), "Out2");
+    retype(box, "Sub");
+    const std::size_t mark = frameLog().size();
+    confirm(dialog);
+    const auto frames = framesSince(mark);
+    ASSERT_EQ(frames.size(), 48u);
+    EXPECT_EQ(Hex(frames[27]), "F0 46 00 18 03 68 53 75 62 20 00 00 F7");
+    EXPECT_EQ(Hex(frames[28]), "F0 46 00 11 03 6C 00 00 20 00 00 00 F7");
+    EXPECT_EQ(Hex(frames[29]), "F0 46 00 11 03 6D 00 00 20 00 00 00 F7");
+    EXPECT_EQ(nameBytes(9), "53 75 62 20 20 20");
+    EXPECT_EQ(w->Option2[1]->text(), "Sub");
+    EXPECT_EQ(w->SSTab1->tabText(2), "Sub");
+    EXPECT_EQ(w->Check13[9]->text(), "Sub");
+    EXPECT_EQ(w->Check13[9]->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(w->Check13[0]->palette().color(QPalette::Window), QColor(0, 255, 0)); // a Line input
+    expectMemoryEqualsImage();
+}
+
+TEST_F(FrmEditLabelTest, StereoPairsAreNamedFromTheirLeftBox)
+{
+    editor::FrmCtrl* w = openOffline();
+    ASSERT_TRUE(w);
+    model::StereoLinkIn[0] = {true, true, true, false};
+    model::ChannelName[0][0] = "Drums ";
+    model::ChannelName[0][2] = "Guitar";
+    programs::FrmEditLabel dialog(w);
+    EXPECT_FALSE(dialog.Text1[1]->isEnabled());
+    EXPECT_TRUE(dialog.Text1[7]->isEnabled());
+    // A loaded name longer than the typing limit stays; typing adds nothing to it.
+    EXPECT_EQ(dialog.Text1[0]->text(), "Drums");
+    dialog.Text1[0]->end(false);
+    QTest::keyClick(dialog.Text1[0], Qt::Key_X);
+    EXPECT_EQ(dialog.Text1[0]->text(), "Drums");
+    retype(dialog.Text1[4], "A");
+    retype(dialog.Text1[6], "Vocals"); // pair 3 is not linked: six characters
+    EXPECT_EQ(dialog.Text1[6]->text(), "Vocals");
+    retype(dialog.Text1[2], "Guitar"); // typing stops at four
+    EXPECT_EQ(dialog.Text1[2]->text(), "Guit");
+    dialog.Text1[2]->setText("Guitar");
+    confirm(dialog);
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Dru-L ", "Dru-R "}, {"Guit-L", "Guit-R"}, {"A-L   ", "A-R   "}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(model::ChannelName[0][2 * k], pairs[k].first);
+        EXPECT_EQ(model::ChannelName[0][2 * k + 1], pairs[k].second);
+    }
+    EXPECT_EQ(w->Frame17[1]->title(), "Dru-R");
+    EXPECT_EQ(model::ChannelName[0][6], "Vocals");
+}
+
+TEST_F(FrmEditLabelTest, NamesAreLatin1AndOtherKeysAreRefused)
+{
+    editor::FrmCtrl* w = openOffline();
+    ASSERT_TRUE(w);
+    programs::FrmEditLabel dialog(w);
+    retype(dialog.Text1[3], "Zo");
+    QTest::sendKeyEvent(QTest::Click, dialog.Text1[3], Qt::Key_unknown, QStringLiteral("\u00EB"),
+                        Qt::NoModifier);
+    EXPECT_EQ(dialog.Text1[3]->text(), QStringLiteral("Zo\u00EB"));
+    messages->expect("Symbol not admited", "Warning");
+    QTest::sendKeyEvent(QTest::Click, dialog.Text1[3], Qt::Key_unknown, QStringLiteral("\u03A9"),
+                        Qt::NoModifier);
+    EXPECT_EQ(dialog.Text1[3]->text(), QStringLiteral("Zo\u00EB"));
+    dialog.Text1[5]->setText(QStringLiteral("\u03A9mega")); // pasted: no single byte for the first
+    confirm(dialog);
+    EXPECT_EQ(nameBytes(3), "5A 6F EB 20 20 20");
+    EXPECT_EQ(nameBytes(5), "3F 6D 65 67 61 20");
+}
+
+TEST_F(FrmEditLabelTest, CancelAndNoChangeNothing)
+{
+    editor::FrmCtrl* w = openOffline();
+    ASSERT_TRUE(w);
+    const model::DevImage before = model::DevMem[0];
+    {
+        programs::FrmEditLabel dialog(w);
+        retype(dialog.Text1[8], "Main");
+        messages->expect("               Are you sure ? ", "Edit Names", ui::MsgAnswer::No);
+        dialog.Command1[0]->click();
+        EXPECT_EQ(dialog.result(), 0);
+        dialog.Command1[1]->click();
+    }
+    EXPECT_EQ(model::DevMem[0].Mem, before.Mem);
+    EXPECT_EQ(w->Option2[0]->text(), "Out1");
+}
