@@ -1,6 +1,8 @@
 // Page building helpers.
 #include "editor/Build.h"
 
+#include "ui/controls/Figures.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +11,7 @@ namespace editor::build {
 
 QGroupBox* Frame(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new ui::FrameBox(caption, parent);
     frame->setGeometry(ui::TwipsRect(r.left, r.top, r.width, r.height));
     if (family)
         ui::NameControl(frame, family, index, caption);

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QGroupBox>
+#include <QImage>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 namespace ui {
@@ -25,6 +28,30 @@ protected:
 
 private:
     QColor colour_ = LedGrey;
+};
+
+// A group box that keeps its drawn frame and title while it is shown. A
+// control inside it that changes often (a meter, an LED, its value text)
+// then repaints over a copy instead of the style drawing the whole frame
+// again for each small change. The copy is made at the second paint since
+// the box was shown (a box painted once costs no memory), is drawn again
+// whenever what the style draws from could differ, and is dropped on hide.
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool drawnWith(const QStyleOptionGroupBox& option) const;
+
+    QImage frame_;
+    QStyleOptionGroupBox drawn_;
+    QFont font_;
+    const QStyle* style_ = nullptr;
+    bool paintedOnce_ = false;
 };
 
 // A vertical bar of 0..50.

@@ -1,0 +1,101 @@
+// The drawn controls that keep what they drew: a frame box looks like a
+// plain group box on every paint, also after what it is drawn from changes,
+// and an LED shows the colour it was last given.
+#include "SystemFixture.h"
+#include "ui/controls/Figures.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QStyle>
+#include <functional>
+
+using namespace ui;
+using testing_support::SystemFixture;
+
+namespace {
+
+// The largest difference of one colour channel between two images of one
+// size; compositing a kept copy may round an antialiased edge by one step.
+int Difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int worst = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+// A window holding one group box with a label inside, as the editor's pages do.
+struct Holder {
+    QWidget window;
+    QGroupBox* box;
+    QLabel* label;
+    explicit Holder(QGroupBox* b) : box(b)
+    {
+        window.resize(220, 160);
+        box->setParent(&window);
+        box->setGeometry(10, 10, 200, 140);
+        label = new QLabel("-12.5", box);
+        label->setGeometry(20, 40, 60, 16);
+    }
+};
+
+} // namespace
+
+class FiguresTest : public SystemFixture {};
+
+TEST_F(FiguresTest, FrameBoxesPaintAsPlainGroupBoxesWhateverChanges)
+{
+    Holder plain(new QGroupBox("INPUT 1"));
+    Holder kept(new FrameBox("INPUT 1"));
+    plain.window.show();
+    kept.window.show();
+    const std::vector<std::pair<const char*, std::function<void(Holder&)>>> changes = {
+        {"first paint", [](Holder&) {}},
+        {"second paint (the kept copy)", [](Holder&) {}},
+        {"the value text", [](Holder& h) { h.label->setText("+3.0"); }},
+        {"the title", [](Holder& h) { h.box->setTitle("Lev [dB]"); }},
+        {"disabled", [](Holder& h) { h.box->setEnabled(false); }},
+        {"enabled again", [](Holder& h) { h.box->setEnabled(true); }},
+        {"resized", [](Holder& h) { h.box->resize(180, 120); }},
+        {"hidden and shown",
+         [](Holder& h) {
+             h.box->hide();
+             h.box->show();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change(plain);
+        change(kept);
+        EXPECT_LE(Difference(plain.window.grab().toImage(), kept.window.grab().toImage()), 1);
+        // A part of the box alone, as a small control inside it repaints.
+        const QRect part(25, 45, 70, 30);
+        EXPECT_LE(Difference(plain.window.grab(part).toImage(), kept.window.grab(part).toImage()), 1);
+    }
+}
+
+TEST_F(FiguresTest, LedsShowTheirLastColourAndLookAlikeForOneColour)
+{
+    QWidget window;
+    window.resize(60, 30);
+    auto* a = new Led(&window);
+    auto* b = new Led(&window);
+    a->setGeometry(0, 0, 12, 12);
+    b->setGeometry(20, 0, 12, 12);
+    window.show();
+    for (const QColor& colour : {LedRed, LedGrey, LedBlue, LedRed}) {
+        a->setColour(colour);
+        b->setColour(colour);
+        const QImage ia = a->grab().toImage(), ib = b->grab().toImage();
+        EXPECT_EQ(ia, ib);
+        EXPECT_EQ(QColor(ia.pixel(6, 6)), colour);
+    }
+}
