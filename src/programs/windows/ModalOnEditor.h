@@ -19,7 +19,8 @@ class QWidget;
 namespace programs {
 
 // A modal window on the device of `slot`: that device is current while it
-// is open, and the editor's meter poll is held off until it closes.
+// is open, and CtrlBusy makes the editor's meter poll skip its ticks until it
+// closes.
 template <class Dialog> void ShowOverEditor(int slot)
 {
     const model::FlagGuard busy(model::CtrlBusy, true);
@@ -27,15 +28,8 @@ template <class Dialog> void ShowOverEditor(int slot)
     model::CurDev = int16_t(slot);
     if (w)
         w->LoadCorrectWindow();
-    const bool polling = w && w->Timer1.isActive();
-    if (polling)
-        w->Timer1.stop();
-    {
-        Dialog dialog(w);
-        dialog.exec();
-    }
-    if (polling && w->isOpen())
-        w->Timer1.start();
+    Dialog dialog(w);
+    dialog.exec();
 }
 
 // False, after saying so, while an exchange with the processor runs.
