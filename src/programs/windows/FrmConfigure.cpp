@@ -94,6 +94,7 @@ FrmConfigure::FrmConfigure(QWidget* parent) : QDialog(parent), slot_(model::CurD
     ui::NameControl(Combo2, "Combo2", -1, QStringLiteral("Priority"));
     Command11 =
         NamedButton(priorityFrame, QStringLiteral("?"), "Command11", -1, QStringLiteral("Priority info"));
+    Command11->setMaximumWidth(Command11->fontMetrics().horizontalAdvance(QStringLiteral("?")) * 6);
     priorityFrame->layout()->addWidget(Command11);
     connect(Command11, &QPushButton::clicked, this, &FrmConfigure::Command11_Click);
 
