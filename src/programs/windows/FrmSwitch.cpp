@@ -134,8 +134,9 @@ void FrmSwitch::ShowSwitches()
 
 void FrmSwitch::ShowSwitchNames()
 {
+    // A name is shown as typed: an "&" in it marks no shortcut key.
     for (int i = 0; i < 4; ++i)
-        Check5[i]->setText(NameSwitchRec[i]);
+        Check5[i]->setText(QString(NameSwitchRec[i]).replace(u'&', QStringLiteral("&&")));
 }
 
 void FrmSwitch::Option1_Click(int p)
