@@ -82,6 +82,33 @@ TEST_F(FiguresTest, FrameBoxesPaintAsPlainGroupBoxesWhateverChanges)
     }
 }
 
+TEST_F(FiguresTest, KeptFramesStayWithinTheirBudgetAndDroppedOnesStillPaint)
+{
+    // More large boxes than the budget holds, each painted twice.
+    QWidget window;
+    window.resize(600, 500);
+    std::vector<FrameBox*> boxes;
+    for (int k = 0; k < 40; ++k) {
+        boxes.push_back(new FrameBox(QStringLiteral("Box %1").arg(k), &window));
+        boxes.back()->setGeometry(0, 0, 560, 460);
+    }
+    window.show();
+    QGroupBox plain("Box 0");
+    plain.resize(560, 460);
+    const QImage reference = plain.grab().toImage();
+    for (int round = 0; round < 2; ++round)
+        for (FrameBox* box : boxes)
+            box->grab();
+    EXPECT_GT(FrameBox::KeptBytes(), 0);
+    EXPECT_LE(FrameBox::KeptBytes(), FrameBox::KeptBudget);
+    // The first box lost its copy to the later ones; it paints as before.
+    EXPECT_LE(Difference(boxes.front()->grab().toImage(), reference), 1);
+    EXPECT_LE(Difference(boxes.front()->grab().toImage(), reference), 1);
+    const qsizetype before = FrameBox::KeptBytes();
+    delete boxes.back();
+    EXPECT_LT(FrameBox::KeptBytes(), before);
+}
+
 TEST_F(FiguresTest, LedsShowTheirLastColourAndLookAlikeForOneColour)
 {
     QWidget window;

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
+#include <list>
 #include <map>
 #include <tuple>
 
@@ -52,9 +53,52 @@ void Led::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, look);
 }
 
+namespace {
+// The boxes holding a copy, the least recently painted first, and the bytes
+// of their copies.
+std::list<FrameBox*>& Kept()
+{
+    static std::list<FrameBox*> kept;
+    return kept;
+}
+qsizetype keptBytes = 0;
+} // namespace
+
+FrameBox::~FrameBox()
+{
+    drop();
+}
+
+qsizetype FrameBox::KeptBytes()
+{
+    return keptBytes;
+}
+
+void FrameBox::keep(QImage frame)
+{
+    drop();
+    frame_ = std::move(frame);
+    keptBytes += frame_.sizeInBytes();
+    Kept().push_back(this);
+    while (keptBytes > KeptBudget && Kept().front() != this)
+        Kept().front()->drop();
+}
+
+void FrameBox::drop()
+{
+    if (frame_.isNull())
+        return;
+    keptBytes -= frame_.sizeInBytes();
+    frame_ = QImage();
+    Kept().remove(this);
+    // Painted directly next time, so that boxes beyond the budget do not
+    // draw a copy on every paint.
+    paintedOnce_ = false;
+}
+
 void FrameBox::paintEvent(QPaintEvent* event)
 {
-    if (!paintedOnce_) {
+    if (!paintedOnce_ && frame_.isNull()) {
         paintedOnce_ = true;
         QGroupBox::paintEvent(event);
         return;
@@ -63,17 +107,22 @@ void FrameBox::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
     const qreal dpr = devicePixelRatio();
     if (frame_.isNull() || frame_.devicePixelRatio() != dpr || !drawnWith(option)) {
-        frame_ = BlankLook(*this);
-        QPainter p(&frame_);
+        QImage frame = BlankLook(*this);
+        QPainter p(&frame);
         // What a painter opened on the widget itself starts with.
         p.setLayoutDirection(layoutDirection());
         p.setPen(QPen(palette().brush(foregroundRole()), 1));
         p.setBackground(palette().brush(backgroundRole()));
         p.setFont(font());
         style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
+        p.end();
         drawn_ = option;
         font_ = font();
         style_ = style();
+        keep(std::move(frame));
+    } else if (Kept().back() != this) {
+        Kept().remove(this);
+        Kept().push_back(this);
     }
     QPainter p(this);
     for (const QRect& r : event->region())
@@ -88,13 +137,6 @@ bool FrameBox::drawnWith(const QStyleOptionGroupBox& o) const
            o.textAlignment == d.textAlignment && o.textColor == d.textColor && o.lineWidth == d.lineWidth &&
            o.midLineWidth == d.midLineWidth && o.features == d.features && o.subControls == d.subControls &&
            o.activeSubControls == d.activeSubControls;
-}
-
-void FrameBox::hideEvent(QHideEvent* event)
-{
-    frame_ = QImage();
-    paintedOnce_ = false;
-    QGroupBox::hideEvent(event);
 }
 
 // The bar fills its whole rectangle, so nothing beneath it is painted again
