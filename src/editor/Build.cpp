@@ -2,6 +2,7 @@
 #include "editor/Build.h"
 
 #include "ui/controls/Figures.h"
+#include "ui/controls/TextLabel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,7 +22,7 @@ QGroupBox* Frame(QWidget* parent, const Rect& r, const QString& caption, const c
 QLabel* Label(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index,
               const QString& words)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new ui::TextLabel(caption, parent);
     label->setGeometry(ui::TwipsRect(r.left, r.top, r.width, r.height));
     if (family)
         ui::NameControl(label, family, index, words.isEmpty() ? caption : words);

@@ -3,6 +3,7 @@
 // and an LED shows the colour it was last given.
 #include "SystemFixture.h"
 #include "ui/controls/Figures.h"
+#include "ui/controls/TextLabel.h"
 
 #include <QImage>
 #include <QLabel>
@@ -125,4 +126,43 @@ TEST_F(FiguresTest, LedsShowTheirLastColourAndLookAlikeForOneColour)
         EXPECT_EQ(ia, ib);
         EXPECT_EQ(QColor(ia.pixel(6, 6)), colour);
     }
+}
+
+TEST_F(FiguresTest, TextLabelsPaintAsPlainLabels)
+{
+    // Texts and placements of the editor's captions and value texts; the
+    // last ones are drawn by the plain label itself.
+    const QStringList texts = {"-12.5",
+                               "<-30",
+                               "+14.2",
+                               " Lev [dBu ]",
+                               "INPUT 1  ",
+                               "Hz",
+                               "a long caption that does not fit",
+                               "R&L",
+                               "two\nlines",
+                               "<b>rich</b>"};
+    const Qt::Alignment placements[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
+                                        Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop};
+    QWidget window;
+    window.resize(300, 60);
+    auto* plain = new QLabel(&window);
+    auto* kept = new TextLabel(&window);
+    plain->setGeometry(0, 0, 90, 20);
+    kept->setGeometry(0, 30, 90, 20);
+    window.show();
+    for (const QString& text : texts)
+        for (Qt::Alignment placement : placements)
+            for (bool enabled : {true, false}) {
+                SCOPED_TRACE(text.toStdString() + " " + std::to_string(int(placement)) +
+                             (enabled ? "" : " disabled"));
+                for (QLabel* label : {plain, static_cast<QLabel*>(kept)}) {
+                    label->setText(text);
+                    label->setAlignment(placement);
+                    label->setEnabled(enabled);
+                }
+                // Twice: the second paint draws from the kept layout.
+                kept->grab();
+                EXPECT_EQ(plain->grab().toImage(), kept->grab().toImage());
+            }
 }
