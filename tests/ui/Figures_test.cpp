@@ -153,13 +153,17 @@ TEST_F(FiguresTest, TextLabelsPaintAsPlainLabels)
     window.show();
     for (const QString& text : texts)
         for (Qt::Alignment placement : placements)
-            for (bool enabled : {true, false}) {
-                SCOPED_TRACE(text.toStdString() + " " + std::to_string(int(placement)) +
-                             (enabled ? "" : " disabled"));
+            for (int look = 0; look < 4; ++look) {
+                // Plain; disabled; boxed as the block diagram's captions; a margin and an indent.
+                SCOPED_TRACE(text.toStdString() + " " + std::to_string(int(placement)) + " look " +
+                             std::to_string(look));
                 for (QLabel* label : {plain, static_cast<QLabel*>(kept)}) {
                     label->setText(text);
                     label->setAlignment(placement);
-                    label->setEnabled(enabled);
+                    label->setEnabled(look != 1);
+                    label->setFrameShape(look == 2 ? QFrame::Box : QFrame::NoFrame);
+                    label->setMargin(look == 3 ? 2 : 0);
+                    label->setIndent(look == 3 ? 5 : -1);
                 }
                 // Twice: the second paint draws from the kept layout.
                 kept->grab();

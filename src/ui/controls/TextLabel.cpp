@@ -69,8 +69,8 @@ const Laid& LaidOut(const QString& text, const QFont& font, QPaintDevice* device
 bool TextLabel::plainOneLine() const
 {
     const QString& t = text();
-    if (t.isEmpty() || wordWrap() || buddy() || !isEnabled() || frameShape() != QFrame::NoFrame ||
-        margin() != 0 || indent() > 0 || layoutDirection() != Qt::LeftToRight || t.isRightToLeft())
+    if (t.isEmpty() || wordWrap() || buddy() || !isEnabled() || layoutDirection() != Qt::LeftToRight ||
+        t.isRightToLeft())
         return false;
     if (textFormat() == Qt::RichText || textFormat() == Qt::MarkdownText ||
         (textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
@@ -95,12 +95,29 @@ void TextLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter p(this);
+    drawFrame(&p);
     const Laid& laid = LaidOut(text(), p.font(), this);
     QStyleOption option;
     option.initFrom(this);
     p.setPen(QPen(option.palette.brush(foregroundRole()), p.pen().widthF()));
-    const QRectF r(contentsRect());
+    // The text's rectangle: the contents within the margin, and the indent
+    // on the aligned sides (with a frame and no indent, half an x).
     const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int m = indent();
+    if (m < 0 && frameWidth())
+        m = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (m > 0) {
+        if (a & Qt::AlignLeft)
+            box.setLeft(box.left() + m);
+        if (a & Qt::AlignRight)
+            box.setRight(box.right() - m);
+        if (a & Qt::AlignTop)
+            box.setTop(box.top() + m);
+        if (a & Qt::AlignBottom)
+            box.setBottom(box.bottom() - m);
+    }
+    const QRectF r(box);
     qreal y = 0, boundsX = 0, lineX = 0;
     if (a & Qt::AlignBottom)
         y = r.height() - laid.height;
