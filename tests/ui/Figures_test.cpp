@@ -48,6 +48,21 @@ struct Holder {
     }
 };
 
+// Two controls side by side in a shown window: the one under test and the
+// one it must look like.
+template <class A, class B> struct SideBySide {
+    QWidget window;
+    A* a = new A(&window);
+    B* b = new B(&window);
+    explicit SideBySide(const QSize& size)
+    {
+        window.resize(2 * size.width() + 10, size.height());
+        a->setGeometry(QRect(QPoint(0, 0), size));
+        b->setGeometry(QRect(QPoint(size.width() + 10, 0), size));
+        window.show();
+    }
+};
+
 } // namespace
 
 class FiguresTest : public SystemFixture {};
@@ -112,13 +127,8 @@ TEST_F(FiguresTest, KeptFramesStayWithinTheirBudgetAndDroppedOnesStillPaint)
 
 TEST_F(FiguresTest, LedsShowTheirLastColourAndLookAlikeForOneColour)
 {
-    QWidget window;
-    window.resize(60, 30);
-    auto* a = new Led(&window);
-    auto* b = new Led(&window);
-    a->setGeometry(0, 0, 12, 12);
-    b->setGeometry(20, 0, 12, 12);
-    window.show();
+    SideBySide<Led, Led> leds(QSize(12, 12));
+    Led *a = leds.a, *b = leds.b;
     for (const QColor& colour : {LedRed, LedGrey, LedBlue, LedRed}) {
         a->setColour(colour);
         b->setColour(colour);
@@ -144,13 +154,9 @@ TEST_F(FiguresTest, TextLabelsPaintAsPlainLabels)
                                "<b>rich</b>"};
     const Qt::Alignment placements[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
                                         Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop};
-    QWidget window;
-    window.resize(300, 60);
-    auto* plain = new QLabel(&window);
-    auto* kept = new TextLabel(&window);
-    plain->setGeometry(0, 0, 90, 20);
-    kept->setGeometry(0, 30, 90, 20);
-    window.show();
+    SideBySide<QLabel, TextLabel> labels(QSize(90, 20));
+    QLabel* plain = labels.a;
+    TextLabel* kept = labels.b;
     for (const QString& text : texts)
         for (Qt::Alignment placement : placements)
             for (int look = 0; look < 4; ++look) {

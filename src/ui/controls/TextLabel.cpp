@@ -32,9 +32,9 @@ std::list<QString>& Ages()
     return ages;
 }
 
-const Laid& LaidOut(const QString& text, const QFont& font, QPaintDevice* device)
+const Laid& LaidOut(const QString& text, const QFont& font, const QString& fontKey, QPaintDevice* device)
 {
-    const QString key = font.key() + QChar(0) + text;
+    const QString key = fontKey + QChar(0) + text;
     auto it = Layouts().find(key);
     if (it != Layouts().end()) {
         Ages().splice(Ages().end(), Ages(), it->second.age);
@@ -96,7 +96,11 @@ void TextLabel::paintEvent(QPaintEvent* event)
     }
     QPainter p(this);
     drawFrame(&p);
-    const Laid& laid = LaidOut(text(), p.font(), this);
+    if (keyFont_ != p.font() || fontKey_.isEmpty()) {
+        keyFont_ = p.font();
+        fontKey_ = keyFont_.key();
+    }
+    const Laid& laid = LaidOut(text(), p.font(), fontKey_, this);
     QStyleOption option;
     option.initFrom(this);
     p.setPen(QPen(option.palette.brush(foregroundRole()), p.pen().widthF()));

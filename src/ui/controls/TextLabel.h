@@ -4,7 +4,9 @@
 // every poll. The layouts are shared by text and face, within one budget.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
 
 namespace ui {
 
@@ -23,6 +25,10 @@ private:
     // contents rectangle: the only case drawn here; any other goes to the
     // plain label.
     bool plainOneLine() const;
+
+    // The face the text was last drawn in, and its key (slow to make).
+    QFont keyFont_;
+    QString fontKey_;
 };
 
 } // namespace ui
