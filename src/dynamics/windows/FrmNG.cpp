@@ -1,6 +1,7 @@
 // The noise-gate window.
 #include "dynamics/windows/FrmNG.h"
 
+#include "dynamics/windows/ModalClose.h"
 #include "editor/FrmCtrl.h"
 #include "link/CommandData.h"
 #include "model/MemoryMap.h"
@@ -221,13 +222,7 @@ void FrmNG::Text12_KeyEnter()
 
 bool FrmNG::Form_QueryUnload()
 {
-    if (!model::CommIdle) {
-        ui::ShowMessage(QStringLiteral("Please wait the last requested operation to be accomplished"),
-                        QStringLiteral("Close window"), ui::MsgIcon::Exclamation);
-        return false;
-    }
-    model::CommIdle = true;
-    return true;
+    return ModalMayClose();
 }
 
 void FrmNG::closeEvent(QCloseEvent* event)

@@ -1,0 +1,109 @@
+// The overview page's automixer and ducker controls through the real window
+// against the simulated processor: the automixer's on/off frame, the priority
+// boxes with their limit and Confirm colour, a failed Confirm, and the program
+// apply's automixer and ducker steps.
+#include "DynamicsFixture.h"
+#include "model/DevImage.h"
+#include "model/Flags.h"
+#include "params/gui/AutoMixerDuckerGui.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace testing_support;
+
+namespace {
+
+class AutoMixerDuckerTest : public DynamicsFixture {
+protected:
+    void tick(editor::FrmCtrl* w, int i)
+    {
+        find<QCheckBox>(w, QStringLiteral("Check8_%1").arg(i).toLatin1())->click();
+    }
+};
+
+} // namespace
+
+TEST_F(AutoMixerDuckerTest, ActiveSendsOneFramePerClick)
+{
+    editor::FrmCtrl* w = openUsb();
+    ASSERT_TRUE(w);
+    const std::size_t mark = frameLog().size();
+    find<QCheckBox>(w, "Check7")->click();
+    EXPECT_EQ(model::DevMem[0].Mem[889], 1);
+    find<QCheckBox>(w, "Check7")->click();
+    EXPECT_EQ(hexSince(mark), (std::vector<std::string>{"F0 46 00 61 00 00 00 00 00 00 00 01 F7",
+                                                        "F0 46 00 61 00 00 00 00 00 00 00 00 F7"}));
+    EXPECT_TRUE(model::CommIdle);
+    expectMemoryEqualsImage();
+}
+
+TEST_F(AutoMixerDuckerTest, PriorityInputsGoOutOnlyOnConfirm)
+{
+    editor::FrmCtrl* w = openUsb();
+    ASSERT_TRUE(w);
+    QPushButton* confirm = find<QPushButton>(w, "Command16");
+    const std::size_t mark = frameLog().size();
+    for (int i : {0, 3, 7}) {
+        tick(w, i);
+        EXPECT_TRUE(params::ShowsRed(confirm)) << i;
+    }
+    EXPECT_TRUE(framesSince(mark).empty());
+    confirm->click();
+    EXPECT_EQ(hexSince(mark), std::vector<std::string>{"F0 46 00 66 00 00 00 00 00 00 00 89 F7"});
+    EXPECT_EQ(model::DevMem[0].Mem[898], 137);
+    EXPECT_FALSE(params::ShowsRed(confirm));
+
+    // A fourth input turns Confirm red; a fifth is refused and Confirm keeps its colour.
+    tick(w, 1);
+    EXPECT_TRUE(params::ShowsRed(confirm));
+    messages->expect("Max input select is 4", "Priority Input Channel");
+    tick(w, 2);
+    EXPECT_FALSE(w->Check8[2]->isChecked());
+    EXPECT_TRUE(params::ShowsRed(confirm));
+    // Unticking the only change again needs no frame to make Confirm normal.
+    tick(w, 1);
+    EXPECT_FALSE(params::ShowsRed(confirm));
+    // Confirm with an unchanged mask sends it once more.
+    confirm->click();
+    EXPECT_EQ(framesSince(mark).size(), 2u);
+    EXPECT_TRUE(model::CommIdle);
+    EXPECT_FALSE(model::CtrlBusy);
+    expectMemoryEqualsImage();
+}
+
+TEST_F(AutoMixerDuckerTest, ConfirmStaysRedAfterAFailedSend)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    QPushButton* confirm = w->Command16;
+    tick(w, 2);
+    sim().addFault(DropAt(sim().framesReceived() + 1));
+    messages->expect("Device @ IP:127.0.0.2 will be disconnected", "Communication problem");
+    confirm->click();
+    EXPECT_EQ(model::DevMem[0].Mem[898], 4);
+    EXPECT_TRUE(params::ShowsRed(confirm));
+    EXPECT_TRUE(model::CommIdle);
+    EXPECT_FALSE(model::CtrlBusy);
+}
+
+TEST_F(AutoMixerDuckerTest, ApplyShowsTheStoredSettingsAndSendsThemUnchanged)
+{
+    connectProcessor(0, "127.0.0.2", [](sim::Processor& p) {
+        p.at(64 + 889) = 1;
+        p.at(64 + 890) = 5;    // a mode byte beyond gain sharing
+        p.at(64 + 898) = 0x3E; // five priority inputs from a program file
+    });
+    editor::FrmCtrl* w = open(0);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Check7->isChecked());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(w->Check8[i]->isChecked(), i >= 1 && i <= 5) << i;
+    // Unticking is never limited; ticking while four others are ticked is.
+    tick(w, 5);
+    EXPECT_TRUE(params::ShowsRed(w->Command16));
+    messages->expect("Max input select is 4", "Priority Input Channel");
+    tick(w, 0);
+    EXPECT_FALSE(w->Check8[0]->isChecked());
+    expectMemoryEqualsImage();
+}
