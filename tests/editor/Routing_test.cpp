@@ -206,3 +206,26 @@ TEST_P(RoutingResetFailureTest, ResetStopsAtTheFailedExchangeOnEitherLink)
 
 INSTANTIATE_TEST_SUITE_P(BothLinks, RoutingResetFailureTest, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Usb" : "Tcp"; });
+
+// Pictures of the routing and overview pages for a person to look at, when
+// VELMORA_SHOTS names a folder.
+TEST_F(RoutingTest, Picture)
+{
+    const QString folder = qEnvironmentVariable("VELMORA_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP();
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    for (const char* name : {"Check9_8", "Check9_43", "Check9_20"})
+        find<QCheckBox>(w, name)->click();
+    typeAndEnter(w->Text3[4], "-12");
+    QTest::keyClick(w->Slider3[2], Qt::Key_PageDown);
+    w->Check7->click();
+    w->Check8[0]->click();
+    w->Check8[5]->click();
+    QDir().mkpath(folder);
+    w->SetTab(9);
+    EXPECT_TRUE(w->grab().save(folder + "/routing-page.png"));
+    w->SetTab(10);
+    EXPECT_TRUE(w->grab().save(folder + "/overview-page.png"));
+}

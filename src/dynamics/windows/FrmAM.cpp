@@ -71,6 +71,7 @@ void FrmAM::BuildModeFrames()
     const QRect place(10, 80, 400, 310);
     Frame6 = new QGroupBox(QStringLiteral("N.O.M Attenuation [dBu]"), this);
     Frame6->setGeometry(place);
+    Frame6->setAutoFillBackground(true); // the frame in front covers the other
     ui::NameControl(Frame6, "Frame6", -1, QStringLiteral("N.O.M attenuation"));
     QStringList entries;
     for (int j = 0; j <= params::NomEntryMax; ++j)
@@ -92,6 +93,7 @@ void FrmAM::BuildModeFrames()
 
     Frame3 = new QGroupBox(QStringLiteral("Gain Sharing Level [dBu]"), this);
     Frame3->setGeometry(place);
+    Frame3->setAutoFillBackground(true);
     ui::NameControl(Frame3, "Frame3", -1, QStringLiteral("Gain sharing level"));
     Text2 = new QLineEdit(Frame3);
     Text2->setGeometry(160, 28, 70, 24);

@@ -188,3 +188,21 @@ TEST_F(FrmAMTest, ActiveIsMirroredOnlyOntoAnOpenEditor)
     EXPECT_EQ(model::DevMem[0].Mem[889], 1);
     EXPECT_TRUE(model::CommIdle);
 }
+
+// Pictures of the window in both modes for a person to look at, when
+// VELMORA_SHOTS names a folder.
+TEST_F(FrmAMTest, Picture)
+{
+    const QString folder = qEnvironmentVariable("VELMORA_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP();
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    dynamics::FrmAM am(w);
+    choose(am, 3, 65);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(am.grab().save(folder + "/FrmAM-nom.png"));
+    am.Option1[1]->click();
+    QTest::keyClick(am.Slider2, Qt::Key_PageDown);
+    EXPECT_TRUE(am.grab().save(folder + "/FrmAM-gain-sharing.png"));
+}

@@ -130,3 +130,18 @@ TEST_F(FrmDuckerTest, AFailedConfirmStaysRedAndTheClosedEditorIsLeftAlone)
     EXPECT_FALSE(w->Check8[5]->isChecked());
     EXPECT_TRUE(model::CommIdle);
 }
+
+// A picture of the window for a person to look at, when VELMORA_SHOTS names a folder.
+TEST_F(FrmDuckerTest, Picture)
+{
+    const QString folder = qEnvironmentVariable("VELMORA_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP();
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    dynamics::FrmDucker ducker(w);
+    ducker.Check8[1]->click();
+    ducker.Check8[6]->click();
+    QDir().mkpath(folder);
+    EXPECT_TRUE(ducker.grab().save(folder + "/FrmDucker.png"));
+}
