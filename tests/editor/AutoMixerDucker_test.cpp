@@ -3,12 +3,14 @@
 // boxes with their limit and Confirm colour, a failed Confirm, and the program
 // apply's automixer and ducker steps.
 #include "DynamicsFixture.h"
+#include "editor/ProgramApply.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "params/gui/AutoMixerDuckerGui.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace testing_support;
 
@@ -105,5 +107,29 @@ TEST_F(AutoMixerDuckerTest, ApplyShowsTheStoredSettingsAndSendsThemUnchanged)
     messages->expect("Max input select is 4", "Priority Input Channel");
     tick(w, 0);
     EXPECT_FALSE(w->Check8[0]->isChecked());
+    expectMemoryEqualsImage();
+}
+
+TEST_F(AutoMixerDuckerTest, ApplyWithSendingSendsTheFactorySettings)
+{
+    editor::FrmCtrl* w = openUsb();
+    ASSERT_TRUE(w);
+    const std::size_t mark = frameLog().size();
+    model::CurDev = 0;
+    ASSERT_TRUE(editor::LoadProgramInWindow());
+    std::vector<std::string> settings;
+    int crosspoints = 0;
+    for (const sim::Frame& f : framesSince(mark)) {
+        if (f[3] >= 0x61 && f[3] <= 0x69)
+            settings.push_back(Hex(f));
+        crosspoints += f[3] == 0x08;
+    }
+    EXPECT_EQ(settings,
+              (std::vector<std::string>{
+                  "F0 46 00 61 00 00 00 00 00 00 00 00 F7", "F0 46 00 62 00 00 00 00 00 00 00 00 F7",
+                  "F0 46 00 64 00 00 00 00 00 31 0A 02 F7", "F0 46 00 66 00 00 00 00 00 00 00 00 F7",
+                  "F0 46 00 67 00 00 00 00 00 00 00 02 F7", "F0 46 00 69 00 00 00 00 00 06 04 00 F7"}));
+    EXPECT_EQ(crosspoints, 64);
+    EXPECT_TRUE(w->Option2[0]->isChecked());
     expectMemoryEqualsImage();
 }
