@@ -1,7 +1,8 @@
 // The overview page's automixer and ducker controls: "Active", the priority
 // boxes with their Confirm, the two "Edit parameter" buttons that open the
 // automixer and ducker windows; and the program apply's automixer and ducker
-// steps. These settings are device-wide: nothing is linked.
+// steps. The two windows open over the editor's device with its poll held
+// off until they close. These settings are device-wide: nothing is linked.
 #include "dynamics/windows/FrmAM.h"
 #include "dynamics/windows/FrmDucker.h"
 #include "editor/FrmCtrl.h"
@@ -12,6 +13,7 @@
 #include "model/MemoryMap.h"
 #include "params/AutoMixer.h"
 #include "params/gui/AutoMixerDuckerGui.h"
+#include "programs/windows/ModalOnEditor.h"
 #include "seams/Seams.h"
 #include "ui/BusyPointer.h"
 
@@ -67,16 +69,6 @@ void Command16_Click(FrmCtrl& w)
     });
 }
 
-// "Edit parameter": the window on this editor's device, modal; the busy flag
-// holds the editor's own poll off until it closes.
-template <class Window> void OpenWindow(FrmCtrl& w)
-{
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    Window window(&w, &w);
-    window.exec();
-}
-
 void Wire(FrmCtrl& w)
 {
     FrmCtrl* win = &w;
@@ -85,9 +77,10 @@ void Wire(FrmCtrl& w)
     for (int k = 0; k < 8; ++k)
         QObject::connect(w.Check8[k], &QCheckBox::clicked, &w, [win, k] { Check8_Click(*win, k); });
     QObject::connect(w.Command16, &QPushButton::clicked, &w, [win] { Command16_Click(*win); });
-    QObject::connect(w.Command14, &QPushButton::clicked, &w, [win] { OpenWindow<dynamics::FrmAM>(*win); });
+    QObject::connect(w.Command14, &QPushButton::clicked, &w,
+                     [win] { programs::ShowOverEditor<dynamics::FrmAM>(win->slot()); });
     QObject::connect(w.Command15, &QPushButton::clicked, &w,
-                     [win] { OpenWindow<dynamics::FrmDucker>(*win); });
+                     [win] { programs::ShowOverEditor<dynamics::FrmDucker>(win->slot()); });
 }
 
 bool Ok(SetStatus s)

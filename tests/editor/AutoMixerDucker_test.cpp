@@ -3,6 +3,9 @@
 // boxes with their limit and Confirm colour, a failed Confirm, and the program
 // apply's automixer and ducker steps.
 #include "DynamicsFixture.h"
+#include "ModalDriver.h"
+#include "dynamics/windows/FrmAM.h"
+#include "dynamics/windows/FrmDucker.h"
 #include "editor/ProgramApply.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
@@ -132,4 +135,38 @@ TEST_F(AutoMixerDuckerTest, ApplyWithSendingSendsTheFactorySettings)
     EXPECT_EQ(crosspoints, 64);
     EXPECT_TRUE(w->Option2[0]->isChecked());
     expectMemoryEqualsImage();
+}
+
+TEST_F(AutoMixerDuckerTest, EditParameterOpensEachWindowOverItsDevice)
+{
+    editor::FrmCtrl* w = openTcp(2, "127.0.0.4");
+    ASSERT_TRUE(w);
+    model::CurDev = 5;
+    struct Launch {
+        const char* button;
+        const char* window;
+        const char* title;
+    };
+    for (const Launch& l : {Launch{"Command14", "FrmAM", "Automixer"},
+                            Launch{"Command15", "FrmDucker", "Ducker edit parameters"}}) {
+        bool busy = false;
+        int dev = -1;
+        OnNextModal([&](QWidget* dialog) {
+            busy = model::CtrlBusy;
+            dev = model::CurDev;
+            EXPECT_EQ(dialog->objectName(), l.window);
+            EXPECT_EQ(dialog->windowTitle(), l.title);
+            EXPECT_EQ(dialog->parentWidget(), w);
+            model::CommIdle = false;
+            messages->expect("Please wait the last requested operation to be accomplished", "Close window");
+            dialog->close();
+            EXPECT_TRUE(dialog->isVisible());
+            model::CommIdle = true;
+            dialog->close();
+        });
+        find<QPushButton>(w, l.button)->click();
+        EXPECT_TRUE(busy) << l.button;
+        EXPECT_EQ(dev, 2) << l.button;
+        EXPECT_FALSE(model::CtrlBusy);
+    }
 }

@@ -1,7 +1,6 @@
 // The automixer window.
 #include "dynamics/windows/FrmAM.h"
 
-#include "dynamics/windows/ModalClose.h"
 #include "editor/FrmCtrl.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
@@ -9,6 +8,7 @@
 #include "model/MemoryMap.h"
 #include "params/SetStatus.h"
 #include "params/gui/AutoMixerDuckerGui.h"
+#include "programs/windows/ModalOnEditor.h"
 #include "seams/Seams.h"
 #include "ui/controls/Naming.h"
 #include "ui/controls/Slider.h"
@@ -32,7 +32,7 @@ const QString AreYouSure = QStringLiteral("                Are you sure?");
 } // namespace
 
 FrmAM::FrmAM(editor::FrmCtrl* editor, QWidget* parent)
-    : QDialog(parent), slot_(model::CurDev), editor_(editor)
+    : QDialog(parent ? parent : editor), slot_(model::CurDev), editor_(editor)
 {
     setObjectName(QStringLiteral("FrmAM"));
     setWindowTitle(QStringLiteral("Automixer"));
@@ -245,7 +245,7 @@ void FrmAM::Command2_Click()
 
 bool FrmAM::Form_QueryUnload()
 {
-    return ModalMayClose();
+    return programs::MayCloseWindow();
 }
 
 void FrmAM::closeEvent(QCloseEvent* event)

@@ -29,6 +29,7 @@ namespace dynamics {
 class FrmAM : public QDialog {
     Q_OBJECT
 public:
+    // Over `editor` unless another parent is given.
     explicit FrmAM(editor::FrmCtrl* editor, QWidget* parent = nullptr);
 
     QCheckBox* Check7 = nullptr;

@@ -1,7 +1,6 @@
 // The ducker window.
 #include "dynamics/windows/FrmDucker.h"
 
-#include "dynamics/windows/ModalClose.h"
 #include "editor/FrmCtrl.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
@@ -10,6 +9,7 @@
 #include "params/SetStatus.h"
 #include "params/SliderIndex.h"
 #include "params/gui/AutoMixerDuckerGui.h"
+#include "programs/windows/ModalOnEditor.h"
 #include "seams/Seams.h"
 #include "ui/BusyPointer.h"
 #include "ui/controls/Naming.h"
@@ -46,7 +46,7 @@ const Column Columns[] = {
 } // namespace
 
 FrmDucker::FrmDucker(editor::FrmCtrl* editor, QWidget* parent)
-    : QDialog(parent), slot_(model::CurDev), editor_(editor)
+    : QDialog(parent ? parent : editor), slot_(model::CurDev), editor_(editor)
 {
     setObjectName(QStringLiteral("FrmDucker"));
     setWindowTitle(QStringLiteral("Ducker edit parameters"));
@@ -217,7 +217,7 @@ void FrmDucker::Slider1_Change(int i)
 
 bool FrmDucker::Form_QueryUnload()
 {
-    return ModalMayClose();
+    return programs::MayCloseWindow();
 }
 
 void FrmDucker::closeEvent(QCloseEvent* event)

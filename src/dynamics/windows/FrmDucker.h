@@ -26,6 +26,7 @@ namespace dynamics {
 class FrmDucker : public QDialog {
     Q_OBJECT
 public:
+    // Over `editor` unless another parent is given.
     explicit FrmDucker(editor::FrmCtrl* editor, QWidget* parent = nullptr);
 
     std::array<QCheckBox*, 8> Check8{};

@@ -1,21 +1,21 @@
 // The noise-gate window.
 #include "dynamics/windows/FrmNG.h"
 
-#include "dynamics/windows/ModalClose.h"
 #include "editor/FrmCtrl.h"
 #include "link/CommandData.h"
-#include "model/MemoryMap.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "model/Tables.h"
 #include "params/FramePlan.h"
 #include "params/LinkGroups.h"
 #include "params/Quantisers.h"
 #include "params/SetStatus.h"
+#include "programs/windows/ModalOnEditor.h"
 #include "seams/Seams.h"
 #include "ui/controls/Naming.h"
 #include "ui/controls/NumBox.h"
@@ -222,7 +222,7 @@ void FrmNG::Text12_KeyEnter()
 
 bool FrmNG::Form_QueryUnload()
 {
-    return ModalMayClose();
+    return programs::MayCloseWindow();
 }
 
 void FrmNG::closeEvent(QCloseEvent* event)
