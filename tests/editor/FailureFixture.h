@@ -45,12 +45,13 @@ protected:
         return frameLog().size();
     }
 
-    // Exactly n frames since the mark, one message, and every image byte as
-    // it was before or as the processor holds it.
-    void expectStoppedAt(std::size_t mark, unsigned n)
+    // Exactly n frames since the mark, the failure's one message (after
+    // `questions` the sequence asked first), and every image byte as it was
+    // before or as the processor holds it.
+    void expectStoppedAt(std::size_t mark, unsigned n, std::size_t questions = 0)
     {
         EXPECT_EQ(framesSince(mark).size(), n) << "frame " << n;
-        EXPECT_EQ(messages->messages().size() - messagesBefore, 1u) << "frame " << n;
+        EXPECT_EQ(messages->messages().size() - messagesBefore, questions + 1) << "frame " << n;
         const auto program = sim().with([](sim::Processor& p) { return p.workingProgram(); });
         const auto& mem = model::DevMem[0].Mem;
         for (std::size_t b = 0; b < program.size(); ++b)
