@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTest>
 
@@ -182,6 +183,31 @@ TEST_F(InputStripTest, SwitchesOfTheWholeProcessorAndTheGateEnable)
 
 namespace {
 
+// A stand-in in the place of a follow-up another family registers, for as
+// long as it lives; the registered one is back afterwards.
+template <class F> class StandIn {
+public:
+    StandIn(F& slot, F standIn) : slot_(slot), saved_(std::exchange(slot, std::move(standIn))) {}
+    ~StandIn() { slot_ = std::move(saved_); }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+private:
+    F& slot_;
+    F saved_;
+};
+
+// A pair's "Stereo Mode" box ticked or cleared by code, and the pair setter.
+params::SetStatus SetPair(editor::FrmCtrl* w, int k, bool stereo)
+{
+    {
+        const model::FlagGuard updating(model::Updating, true);
+        const QSignalBlocker block(w->Check11[k]);
+        w->Check11[k]->setChecked(stereo);
+    }
+    return params::SetStereoLinkIn(k);
+}
+
 class InputStripFailureTest : public FailureFixture {
 protected:
     void pick(QComboBox* list, int index)
@@ -195,13 +221,47 @@ protected:
 
 } // namespace
 
+TEST_F(InputStripTest, StereoPairLinksWithItsNamesAndUnlinksWithTheMaskAlone)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    const StandIn<params::PairCopySteps> noCopy(params::StereoCopyHook(), {});
+    ASSERT_EQ(SetPair(w, 0, true), params::SetStatus::Sent);
+    ASSERT_EQ(SetPair(w, 3, true), params::SetStatus::Sent);
+    w->Check4[2]->click(); // input 3 unbalanced: input 4 follows it
+    std::size_t mark = frameLog().size();
+    EXPECT_EQ(SetPair(w, 1, true), params::SetStatus::Sent);
+    auto frames = hexSince(mark);
+    ASSERT_EQ(frames.size(), 1u + 2u + 6u);
+    EXPECT_EQ(frames[0], "F0 46 00 11 03 CF 00 00 0B 00 00 00 F7"); // pairs 1, 2 and 4 at 975
+    EXPECT_EQ(frames[1], "F0 46 00 1F 03 00 00 00 00 00 00 F3 F7");
+    EXPECT_EQ(frames[3], "F0 46 00 18 03 30 49 6E 70 33 00 00 F7"); // "Inp3" at 800 + 16
+    EXPECT_EQ(frames[8], "F0 46 00 11 03 3D 00 00 52 00 00 00 F7"); // the "R" of "Inp3-R"
+    EXPECT_EQ(model::DevMem[0].Mem[911], 11);
+    EXPECT_FALSE(w->Check4[3]->isChecked());
+    for (int ch : {2, 3}) {
+        EXPECT_FALSE(w->Combo5[ch]->isEnabled());
+        EXPECT_EQ(w->Frame17[ch]->title(), ch == 2 ? "Inp3-L" : "Inp3-R");
+        EXPECT_EQ(w->Label300[24 + ch]->text(), w->Frame17[ch]->title());
+    }
+    expectMemoryEqualsImage();
+    // Unlinking sends the mask alone; the names keep their endings.
+    mark = frameLog().size();
+    EXPECT_EQ(SetPair(w, 1, false), params::SetStatus::Sent);
+    EXPECT_EQ(hexSince(mark), std::vector<std::string>{"F0 46 00 11 03 CF 00 00 09 00 00 00 F7"});
+    EXPECT_TRUE(w->Combo5[2]->isEnabled());
+    EXPECT_TRUE(w->Combo5[3]->isEnabled());
+    EXPECT_EQ(w->Frame17[3]->title(), "Inp3-R");
+    expectMemoryEqualsImage();
+}
+
 // Input 2 changes between Mic and Line; each case fails one of the six frames.
 TEST_P(InputStripFailureTest, MicLineStopsAtTheFailedFrame)
 {
     editor::FrmCtrl* w = openLink();
     ASSERT_TRUE(w);
     int linked = 0;
-    editor::InputLinks().LinkMicLine = [&](int) { ++linked; };
+    const StandIn<editor::IndexRoutine> link(editor::InputLinks().LinkMicLine, [&](int) { ++linked; });
     // The byte each frame carries: none for the brackets and the gain.
     const int carried[] = {0, 425, 426, 0, 468, 0};
     for (const unsigned n : positions({1, 2, 3, 4, 5, 6}, {1, 2, 4, 6})) {
@@ -215,6 +275,7 @@ TEST_P(InputStripFailureTest, MicLineStopsAtTheFailedFrame)
         EXPECT_EQ(linked, 0);
         EXPECT_FALSE(model::CtrlBusy);
         EXPECT_TRUE(model::CommIdle);
+        EXPECT_NE(w->window()->cursor().shape(), Qt::WaitCursor) << n;
         // The strip shows the new figure once the Mic/Line mask has gone out.
         const bool line = n > 2 ? mode == 0 : mode == 1;
         EXPECT_EQ(w->Line2[1]->isVisibleTo(w->Line2[1]->parentWidget()), line) << n;
@@ -222,7 +283,6 @@ TEST_P(InputStripFailureTest, MicLineStopsAtTheFailedFrame)
         w = reconnect();
         ASSERT_TRUE(w);
     }
-    editor::InputLinks().LinkMicLine = {};
 }
 
 // Pair 2 (inputs 3 and 4) goes stereo: the mask, a one-frame stand-in for the
@@ -249,12 +309,7 @@ TEST_P(InputStripFailureTest, StereoPairingStopsAtTheFailedFrame)
         const bool rightBalanced = w->Check4[3]->isChecked();
         copies = 0;
         const std::size_t mark = failAt(n);
-        {
-            const model::FlagGuard updating(model::Updating, true);
-            const QSignalBlocker block(w->Check11[1]);
-            w->Check11[1]->setChecked(true);
-        }
-        EXPECT_EQ(params::SetStereoLinkIn(1), params::SetStatus::Failed);
+        EXPECT_EQ(SetPair(w, 1, true), params::SetStatus::Failed);
         expectStoppedAt(mark, n);
         const bool linked = n > 1;
         if (!linked) { // the mask frame failed: the image keeps the mask the processor had
@@ -275,15 +330,9 @@ TEST_P(InputStripFailureTest, StereoPairingStopsAtTheFailedFrame)
         ASSERT_TRUE(w);
         // The next case starts from two mono inputs again.
         if (model::StereoLinkIn[0][1]) {
-            {
-                const model::FlagGuard updating(model::Updating, true);
-                const QSignalBlocker block(w->Check11[1]);
-                w->Check11[1]->setChecked(false);
-            }
-            EXPECT_EQ(params::SetStereoLinkIn(1), params::SetStatus::Sent);
+            EXPECT_EQ(SetPair(w, 1, false), params::SetStatus::Sent);
         }
     }
-    params::StereoCopyHook() = {};
     expectMemoryEqualsImage();
 }
 
@@ -291,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(BothLinks, InputStripFailureTest, testing::Values(Wire:
 
 // Pictures of the Inputs page and of the gate and names windows opened from
 // it, with a processor behind them, for a person to look at.
-TEST_F(InputStripTest, PicturesOfTheInputsPageAndItsWindows)
+TEST_F(InputStripTest, PicturesOfTheInputsPageAndItsNamedWindows)
 {
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
@@ -303,12 +352,24 @@ TEST_F(InputStripTest, PicturesOfTheInputsPageAndItsWindows)
     QDir().mkpath(folder);
     w->SetTab(0);
     EXPECT_TRUE(w->grab().save(folder + "/inputs-page.png"));
-    {
-        dynamics::FrmNG gate(2, w);
-        gate.adjustSize();
-        EXPECT_TRUE(gate.grab().save(folder + "/noise-gate.png"));
-    }
+    w->SetTab(10); // the overview labels each input's feedback or equaliser block
+    EXPECT_TRUE(w->grab().save(folder + "/inputs-overview.png"));
+    dynamics::FrmNG gate(2, w);
+    gate.adjustSize();
+    EXPECT_TRUE(gate.grab().save(folder + "/noise-gate.png"));
     programs::FrmEditLabel names(w);
     names.adjustSize();
     EXPECT_TRUE(names.grab().save(folder + "/edit-names.png"));
+    // Every control of the two windows is named for tests and screen readers.
+    for (QDialog* dialog : {static_cast<QDialog*>(&gate), static_cast<QDialog*>(&names)})
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLineEdit*>(control) &&
+                !qobject_cast<QAbstractSlider*>(control))
+                continue;
+            EXPECT_FALSE(control->objectName().isEmpty()) << control->metaObject()->className();
+            EXPECT_EQ(control->accessibleDescription(), control->objectName());
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+        }
+    EXPECT_EQ(gate.Slider3->accessibleName(), "Input 3 noise gate Thr [dBu] slider");
+    EXPECT_EQ(names.Text1[9]->accessibleName(), "Output 2 name");
 }
