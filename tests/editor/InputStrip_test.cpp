@@ -132,6 +132,7 @@ TEST_F(InputStripTest, MicLineOnAnRs485BusSendsSixFramesToItsId)
     }
     EXPECT_EQ(frames[0][4], 0);
     EXPECT_EQ(frames[5][4], 1);
+    EXPECT_EQ(Hex(frames[1]), "F0 46 07 0D 00 00 00 00 00 00 00 FE F7"); // input 1's bit cleared
     EXPECT_EQ(model::DevMem[0].Mem[425], 254);
     EXPECT_FALSE(w->Combo1[0]->isHidden());
     EXPECT_TRUE(w->Combo4[0]->isEnabled());
