@@ -10,11 +10,17 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <ostream>
 #include <vector>
 
 namespace testing_support {
 
 enum class Wire { Usb, Tcp };
+
+inline void PrintTo(Wire wire, std::ostream* os)
+{
+    *os << (wire == Wire::Usb ? "USB" : "TCP/IP");
+}
 
 class FailureFixture : public EditorFixture, public testing::WithParamInterface<Wire> {
 protected:
