@@ -126,9 +126,19 @@ void SetButtonBarOpener(const QString& name, ButtonBarOpener opener)
 
 QString ButtonBarName(int n)
 {
-    static const char* const names[13] = {"LoadProgramFromPC", "SaveProgramToPC", "FrmStore", "FrmRead", "", "",
-                                          "",                  "",                "FrmCopyInput", "FrmCopyOut",
-                                          "FrmReadExtra",      "FrmStoreExtra",   "FrmConfigure"};
+    static const char* const names[13] = {"LoadProgramFromPC",
+                                          "SaveProgramToPC",
+                                          "FrmStore",
+                                          "FrmRead",
+                                          "",
+                                          "",
+                                          "",
+                                          "",
+                                          "FrmCopyInput",
+                                          "FrmCopyOut",
+                                          "FrmReadExtra",
+                                          "FrmStoreExtra",
+                                          "FrmConfigure"};
     return n >= 0 && n < 13 ? QString::fromLatin1(names[n]) : QString();
 }
 

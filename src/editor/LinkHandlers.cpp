@@ -8,8 +8,8 @@
 #include "editor/InputStripHandlers.h"
 #include "editor/ProgramApply.h"
 #include "model/DeviceArrays.h"
-#include "model/Globals.h"
 #include "model/Flags.h"
+#include "model/Globals.h"
 #include "params/gui/ChannelCopyGui.h"
 #include "params/gui/InputStripGui.h"
 #include "params/gui/LinksGui.h"
@@ -46,8 +46,8 @@ void Check13_Click(FrmCtrl& w, int n)
 
 QString StereoQuestion(int slot, int k)
 {
-    return "In Stereo Mode the system will copy the setting from " + model::ChannelName[slot][2 * k] + " to " +
-           model::ChannelName[slot][2 * k + 1] + ",\r\ndo you want to continue?";
+    return "In Stereo Mode the system will copy the setting from " + model::ChannelName[slot][2 * k] +
+           " to " + model::ChannelName[slot][2 * k + 1] + ",\r\ndo you want to continue?";
 }
 
 // Pair k's "Stereo Mode" box. The busy flag keeps the poll out and CommIdle

@@ -5,10 +5,10 @@
 #include "EditorFixture.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
-#include "ui/controls/BypassButton.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
+#include "ui/controls/BypassButton.h"
 #include "ui/controls/NumBox.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/UpDown.h"
@@ -52,7 +52,8 @@ protected:
     void failFrame(unsigned n)
     {
         sim().addFault(DropAt(sim().framesReceived() + n));
-        messages->expect(" The system will be close the communication with this device", "Communication problem");
+        messages->expect(" The system will be close the communication with this device",
+                         "Communication problem");
     }
     void expectClosedLater()
     {

@@ -121,7 +121,10 @@ FramePlan InputCopySteps(int src, int dst)
                     },
                     {}});
     for (int b = 0; b < 3; ++b)
-        plan.push_back({[=] { CopyBytes(model::MemEqInBand[3 * src + b] + *set, model::MemEqInBand[3 * dst + b] + *set, 5); },
+        plan.push_back({[=] {
+                            CopyBytes(model::MemEqInBand[3 * src + b] + *set,
+                                      model::MemEqInBand[3 * dst + b] + *set, 5);
+                        },
                         [=] {
                             return devlink::InEqBandRequest(model::DevMem[model::CurDev], dst, b,
                                                             *set == model::MemMicSetOffset);
@@ -162,7 +165,8 @@ SetStatus CopyOutputChannel(int src, int dst)
     for (Setter set : std::array<Setter, 2>{SetLimiterRelease, SetLimiterAttack})
         plan.push_back(Through([=](editor::FrmCtrl&) { return set(dst); }));
     for (int side = 0; side < 2; ++side)
-        plan.push_back(Through([=](editor::FrmCtrl&) { return CopyCrossover(2 * src + side, 2 * dst + side, true); }));
+        plan.push_back(
+            Through([=](editor::FrmCtrl&) { return CopyCrossover(2 * src + side, 2 * dst + side, true); }));
     for (int b = 0; b < 5; ++b)
         plan.push_back(Through([=](editor::FrmCtrl&) { return CopyEqBand(5 * src + b, 5 * dst + b); }));
     plan.push_back(Through(Bypass(model::LevelByp[slot], 8 + src, 8 + dst, ToggleLevelBypass)));

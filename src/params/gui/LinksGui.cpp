@@ -61,7 +61,8 @@ std::vector<int> Targets(int ch, Rule rule)
     if (ch >= 0 && ch < 8) {
         switch (rule) {
         case Rule::Input:
-            return InputTargets(model::InLinked[slot], model::StereoLinkIn[slot], model::DevRec[slot].MicLine, ch);
+            return InputTargets(model::InLinked[slot], model::StereoLinkIn[slot], model::DevRec[slot].MicLine,
+                                ch);
         case Rule::MicLine:
             return MicLineTargets(model::InLinked[slot], model::StereoLinkIn[slot], ch);
         case Rule::Pair:
@@ -79,8 +80,8 @@ std::vector<int> Targets(int ch, Rule rule)
 
 // Copies onto each target in turn; ends at the first failed exchange, and
 // when the editor has closed (its controls are no longer written).
-SetStatus Walk(const std::vector<int>& targets, const std::function<SetStatus(editor::FrmCtrl&, int)>& copyOnto,
-               int pauseMs = 0)
+SetStatus Walk(const std::vector<int>& targets,
+               const std::function<SetStatus(editor::FrmCtrl&, int)>& copyOnto, int pauseMs = 0)
 {
     for (int t : targets) {
         if (pauseMs > 0)
@@ -101,6 +102,16 @@ template <class Copy> SetStatus WalkInput(int i, Rule rule, Copy copy, SetStatus
         copy(w, t);
         return setter(t);
     });
+}
+
+// The walk of an input setting held by one list, copied by its index.
+SetStatus WalkList(int i, Rule rule, editor::Array<QComboBox, 8> editor::Controls::*list,
+                   SetStatus (*setter)(int))
+{
+    return WalkInput(
+        i, rule,
+        [i, list](editor::FrmCtrl& w, int t) { SelectQuietly((w.*list)[t], (w.*list)[i]->currentIndex()); },
+        setter);
 }
 
 void Redraw(int ch, SetStatus s, void (*redraw)(int))
@@ -222,26 +233,17 @@ SetStatus LinkBalanced(int i)
 
 SetStatus LinkSelFbkEq(int i)
 {
-    return WalkInput(
-        i, Rule::Input,
-        [i](editor::FrmCtrl& w, int t) { SelectQuietly(w.Combo1[t], w.Combo1[i]->currentIndex()); },
-        SetFbkEqSelect);
+    return WalkList(i, Rule::Input, &editor::Controls::Combo1, SetFbkEqSelect);
 }
 
 SetStatus LinkFeedback(int i)
 {
-    return WalkInput(
-        i, Rule::Input,
-        [i](editor::FrmCtrl& w, int t) { SelectQuietly(w.Combo4[t], w.Combo4[i]->currentIndex()); },
-        SetFeedbackOnOff);
+    return WalkList(i, Rule::Input, &editor::Controls::Combo4, SetFeedbackOnOff);
 }
 
 SetStatus LinkMicLine(int i)
 {
-    return WalkInput(
-        i, Rule::MicLine,
-        [i](editor::FrmCtrl& w, int t) { SelectQuietly(w.Combo5[t], w.Combo5[i]->currentIndex()); },
-        SetMicLine);
+    return WalkList(i, Rule::MicLine, &editor::Controls::Combo5, SetMicLine);
 }
 
 SetStatus LinkNoiseGate(int i)
@@ -299,7 +301,8 @@ SetStatus LinkCrossover(int f)
         return SetStatus::Refused;
     return Walk(
         Targets(8 + f / 2, Rule::Input),
-        [f](editor::FrmCtrl&, int t) { return CopyCrossover(f, f + 2 * (t - 8 - f / 2), false); }, LinkPauseMs);
+        [f](editor::FrmCtrl&, int t) { return CopyCrossover(f, f + 2 * (t - 8 - f / 2), false); },
+        LinkPauseMs);
 }
 
 SetStatus CopyCrossover(int f, int g, bool plot)

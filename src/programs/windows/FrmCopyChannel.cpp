@@ -10,13 +10,14 @@
 #include "params/gui/LinksGui.h"
 #include "seams/Seams.h"
 #include "ui/BusyPointer.h"
+#include "ui/ButtonRow.h"
 #include "ui/controls/Naming.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace programs {
 
@@ -45,8 +46,9 @@ FrmCopyChannel::FrmCopyChannel(bool outputs, editor::FrmCtrl* editor)
     setWindowTitle(outputs ? QStringLiteral("Output Copy") : QStringLiteral("Input Copy"));
     setObjectName(outputs ? QStringLiteral("FrmCopyOut") : QStringLiteral("FrmCopyInput"));
     const QString kind = outputs ? QStringLiteral("Output") : QStringLiteral("Input");
-    const std::array<QString, 2> captions = outputs ? std::array<QString, 2>{"Output  Source ", "Output  Destination"}
-                                                    : std::array<QString, 2>{"Input Source", "Input Destination"};
+    const std::array<QString, 2> captions =
+        outputs ? std::array<QString, 2>{"Output  Source ", "Output  Destination"}
+                : std::array<QString, 2>{"Input Source", "Input Destination"};
     auto* grid = new QGridLayout;
     for (int k = 0; k < 2; ++k) {
         Combo1[k] = new QComboBox(this);
@@ -60,13 +62,9 @@ FrmCopyChannel::FrmCopyChannel(bool outputs, editor::FrmCtrl* editor)
     ui::NameControl(Command1[1], "Command1", 1, "Cancel");
     for (int k = 0; k < 2; ++k)
         connect(Command1[k], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1[0]);
-    buttons->addWidget(Command1[1]);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow({Command1[0], Command1[1]}));
     Form_Load();
 }
 
@@ -94,8 +92,8 @@ void FrmCopyChannel::Command1_Click(int index)
     if (!Accepts(src, dst))
         return;
     const QString title = outputs_ ? QStringLiteral("Copy Output") : QStringLiteral("Copy Input");
-    if (ui::ShowMessage("               Are you sure ? ", title, ui::MsgIcon::None, ui::MsgButtons::YesNo, 1) !=
-        ui::MsgAnswer::Yes)
+    if (ui::ShowMessage("               Are you sure ? ", title, ui::MsgIcon::None, ui::MsgButtons::YesNo,
+                        1) != ui::MsgAnswer::Yes)
         return;
     Copy(src, dst);
     accept();
@@ -116,8 +114,8 @@ bool FrmCopyChannel::Accepts(int src, int dst) const
     }
     const model::DevRecord& record = model::DevRec[model::CurDev];
     if (record.MicLine[src] != record.MicLine[dst]) {
-        ui::ShowMessage("Copy not possible,\r\n" + Combo1[0]->itemText(src) + " is set to " + Mode(src) + "\r\n" +
-                            Combo1[1]->itemText(dst) + " is set to " + Mode(dst),
+        ui::ShowMessage("Copy not possible,\r\n" + Combo1[0]->itemText(src) + " is set to " + Mode(src) +
+                            "\r\n" + Combo1[1]->itemText(dst) + " is set to " + Mode(dst),
                         title, ui::MsgIcon::Information);
         return false;
     }
