@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -255,5 +256,68 @@ TEST_F(LinksTest, ATcpFailureEndsTheBandWalk)
     QTest::keyClick(w->Slider2[0], Qt::Key_Up);
     EXPECT_EQ(headsSince(mark), (std::vector<std::string>{"05 08", "05 09"}));
     EXPECT_EQ(w->Slider2[10]->position(), untouched);
+    expectClosedLater();
+}
+
+TEST_F(LinksTest, StereoModeAskedNoLeavesTheBoxClearAndSendsNothing)
+{
+    w = openTcp();
+    ASSERT_TRUE(w);
+    const std::size_t mark = frameLog().size();
+    messages->expect("In Stereo Mode the system will copy the setting from " + model::ChannelName[0][2] +
+                         " to " + model::ChannelName[0][3] + ",\r\ndo you want to continue?",
+                     "Stereo mode", ui::MsgAnswer::No);
+    w->Check11[1]->click();
+    EXPECT_FALSE(w->Check11[1]->isChecked());
+    EXPECT_FALSE(model::StereoLinkIn[0][1]);
+    EXPECT_TRUE(framesSince(mark).empty());
+}
+
+TEST_F(LinksTest, StereoModeTakesThePairOutOfTheGroupAndCopiesLeftToRight)
+{
+    w = openTcp();
+    ASSERT_TRUE(w);
+    QTest::keyClick(w->Slider1[2], Qt::Key_Down);
+    link({1, 2, 3});
+    const std::size_t mark = frameLog().size();
+    messages->expect("In Stereo Mode the system will copy the setting from " + model::ChannelName[0][2] +
+                         " to " + model::ChannelName[0][3] + ",\r\ndo you want to continue?",
+                     "Stereo mode", ui::MsgAnswer::Yes);
+    w->Check11[1]->click();
+    EXPECT_TRUE(model::StereoLinkIn[0][1]);
+    EXPECT_EQ(model::InLinkMask[0], 0x02);
+    EXPECT_FALSE(w->Check13[2]->isChecked());
+    EXPECT_FALSE(w->Check13[3]->isChecked());
+    const auto heads = headsSince(mark);
+    ASSERT_GT(heads.size(), 5u);
+    EXPECT_EQ(heads[0].substr(0, 2), "11"); // the pair mask first
+    EXPECT_EQ(heads[1], "01 03");           // then the copy onto the right input
+    EXPECT_EQ(w->Slider1[3]->position(), w->Slider1[2]->position());
+    EXPECT_FALSE(w->Combo5[2]->isEnabled());
+    EXPECT_FALSE(model::CtrlBusy);
+    EXPECT_TRUE(model::CommIdle);
+    expectMemoryEqualsImage();
+    // Unticking asks nothing and sends the new mask alone.
+    const std::size_t untick = frameLog().size();
+    w->Check11[1]->click();
+    EXPECT_FALSE(model::StereoLinkIn[0][1]);
+    EXPECT_EQ(framesSince(untick).size(), 1u);
+}
+
+TEST_F(LinksTest, StereoModeStopsAtASerialFailureInsideTheCopy)
+{
+    w = openUsb();
+    ASSERT_TRUE(w);
+    const QString rightName = w->Label13[1]->text();
+    const std::size_t mark = frameLog().size();
+    messages->expect("In Stereo Mode the system will copy the setting from " + model::ChannelName[0][0] +
+                         " to " + model::ChannelName[0][1] + ",\r\ndo you want to continue?",
+                     "Stereo mode", ui::MsgAnswer::Yes);
+    failFrame(3);
+    w->Check11[0]->click();
+    EXPECT_EQ(framesSince(mark).size(), 3u); // mask, one copy frame, the failed one
+    EXPECT_FALSE(model::CommError);
+    EXPECT_EQ(w->Label13[1]->text(), rightName); // no names went out
+    EXPECT_FALSE(model::CtrlBusy);
     expectClosedLater();
 }
