@@ -6,6 +6,7 @@
 #include "editor/Registry.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "programs/windows/FrmConfigure.h"
 #include "programs/windows/FrmCopyChannel.h"
 
 #include <QEvent>
@@ -31,6 +32,7 @@ QMap<QString, ButtonBarOpener>& Openers()
              programs::FrmCopyOut dialog(DevWindow(slot));
              dialog.exec();
          }},
+        {"FrmConfigure", programs::ShowConfigWindow},
     };
     return openers;
 }

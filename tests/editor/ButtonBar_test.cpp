@@ -2,6 +2,7 @@
 // window: each button calls its registered opener for the window's device
 // with the poll held off, and a block-diagram label shows its page.
 #include "EditorFixture.h"
+#include "ModalDriver.h"
 #include "editor/ButtonBar.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -48,6 +49,20 @@ TEST_F(ButtonBarTest, ButtonsCallTheirOpenersForTheWindowsDevice)
     EXPECT_TRUE(model::CommIdle);
     EXPECT_EQ(editor::ButtonBarName(9), "FrmCopyOut");
     EXPECT_TRUE(editor::ButtonBarName(5).isEmpty());
+}
+
+TEST_F(ButtonBarTest, ConfigureOpensTheConfigurationWindow)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    QString opened;
+    OnNextModal([&](QWidget* dialog) {
+        opened = dialog->objectName();
+        dialog->close();
+    });
+    w->Command2[12]->click();
+    EXPECT_EQ(opened, "FrmConfigure");
+    EXPECT_FALSE(model::CtrlBusy);
 }
 
 TEST_F(ButtonBarTest, OverviewLabelsJumpToTheirPages)

@@ -1,6 +1,8 @@
 // The channel copy dialogs.
 #include "programs/windows/FrmCopyChannel.h"
 
+#include "programs/windows/ModalOnEditor.h"
+
 #include "editor/FrmCtrl.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -10,7 +12,6 @@
 #include "params/gui/LinksGui.h"
 #include "seams/Seams.h"
 #include "ui/BusyPointer.h"
-#include "ui/ButtonRow.h"
 #include "ui/controls/Naming.h"
 
 #include <QComboBox>
@@ -56,15 +57,9 @@ FrmCopyChannel::FrmCopyChannel(bool outputs, editor::FrmCtrl* editor)
         grid->addWidget(new QLabel(captions[k], this), 0, k);
         grid->addWidget(Combo1[k], 1, k);
     }
-    Command1[0] = new QPushButton(QStringLiteral("Confirm"), this);
-    Command1[1] = new QPushButton(QStringLiteral("Cancel"), this);
-    ui::NameControl(Command1[0], "Command1", 0, "Confirm");
-    ui::NameControl(Command1[1], "Command1", 1, "Cancel");
-    for (int k = 0; k < 2; ++k)
-        connect(Command1[k], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(ui::ButtonRow({Command1[0], Command1[1]}));
+    Command1 = FootButtons(this, layout, "Confirm", "Cancel", [this](int k) { Command1_Click(k); });
     Form_Load();
 }
 
