@@ -3,7 +3,7 @@
 // Line equaliser set, the destination's controls equal to the source's, the
 // simulator's memory equal to the image, a failed exchange ending a copy, and
 // no channel but the destination ever touched.
-#include "EditorFixture.h"
+#include "LinksFixture.h"
 #include "editor/FrmCtrl.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -26,26 +26,8 @@ using namespace testing_support;
 
 namespace {
 
-// Command, channel and second data byte of a frame: "03 0D 00".
-std::string Head(const sim::Frame& f)
-{
-    return Hex(f).substr(9, 8);
-}
-
-class ChannelCopyTest : public EditorFixture {
+class ChannelCopyTest : public LinksFixture {
 protected:
-    std::vector<std::string> headsSince(std::size_t mark)
-    {
-        std::vector<std::string> out;
-        for (const sim::Frame& f : framesSince(mark))
-            out.push_back(Head(f));
-        return out;
-    }
-    void pick(QComboBox* list, int index)
-    {
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
     // Output 2 made unlike the factory output 5 in every copied setting.
     void shapeOutputTwo()
     {
@@ -61,8 +43,6 @@ protected:
         w->Command8[2]->click();
         w->UpDown2[2]->StepBy(3);
     }
-
-    editor::FrmCtrl* w = nullptr;
 };
 
 } // namespace
@@ -75,11 +55,11 @@ TEST_F(ChannelCopyTest, OutputCopySendsItsTwentyTwoFramesInOrder)
     const std::size_t mark = frameLog().size();
     model::CurDev = 0;
     EXPECT_EQ(params::CopyOutputChannel(2, 5), params::SetStatus::Sent);
-    EXPECT_EQ(headsSince(mark), (std::vector<std::string>{
-                                    "01 0D 00", "03 0D 00", "03 0D 00", "03 0D 00", "03 0D 00", "03 0D 01",
-                                    "03 0D 02", "07 0D 00", "07 0D 00", "07 0D 00", "07 0D 00", "04 0D 00",
-                                    "04 0D 01", "05 0D 00", "05 0D 01", "05 0D 02", "05 0D 03", "05 0D 04",
-                                    "01 0D 00", "01 0D 00", "02 0D 00", "02 0D 00"}));
+    EXPECT_EQ(headsSince(mark, 2), (std::vector<std::string>{
+                                       "01 0D 00", "03 0D 00", "03 0D 00", "03 0D 00", "03 0D 00", "03 0D 01",
+                                       "03 0D 02", "07 0D 00", "07 0D 00", "07 0D 00", "07 0D 00", "04 0D 00",
+                                       "04 0D 01", "05 0D 00", "05 0D 01", "05 0D 02", "05 0D 03", "05 0D 04",
+                                       "01 0D 00", "01 0D 00", "02 0D 00", "02 0D 00"}));
     for (auto slider :
          {&editor::Controls::Slider400, &editor::Controls::Slider401, &editor::Controls::Slider402,
           &editor::Controls::Slider403, &editor::Controls::Slider404, &editor::Controls::Slider4,
@@ -106,8 +86,7 @@ TEST_F(ChannelCopyTest, OutputCopyEndsAtTheFirstFailedFrame)
     const int delay = w->UpDown2[5]->value();
     w->UpDown2[2]->StepBy(4);
     const std::size_t mark = frameLog().size();
-    sim().addFault(DropAt(sim().framesReceived() + 8));
-    messages->expect(" The system will be close the communication with this device", "Communication problem");
+    failFrame(8);
     model::CurDev = 0;
     EXPECT_EQ(params::CopyOutputChannel(2, 5), params::SetStatus::Failed);
     EXPECT_FALSE(model::CommError);
@@ -141,7 +120,7 @@ TEST_F(ChannelCopyTest, InputCopyOfAMicInputCopiesAndSendsTheMicSet)
     ASSERT_GE(frames.size(), 3u);
     for (int b = 0; b < 3; ++b) {
         const sim::Frame& f = frames[frames.size() - 3 + b];
-        EXPECT_EQ(Head(f), "05 03 0" + std::to_string(b));
+        EXPECT_EQ(Head(f, 2), "05 03 0" + std::to_string(b));
         EXPECT_EQ(f[11], 10 + b + model::MemMicSetOffset);
         EXPECT_EQ(mem[model::MemEqInBand[9 + b] + model::MemMicSetOffset + 4],
                   10 + b + model::MemMicSetOffset);
@@ -164,8 +143,7 @@ TEST_F(ChannelCopyTest, InputCopyWhoseSecondBandFailsKeepsTheLaterBand)
     const std::size_t probe = frameLog().size();
     params::CopyInputChannel(0, 1);
     const unsigned perCopy = unsigned(framesSince(probe).size());
-    sim().addFault(DropAt(sim().framesReceived() + perCopy - 1));
-    messages->expect(" The system will be close the communication with this device", "Communication problem");
+    failFrame(perCopy - 1);
     mem[model::MemEqInBand[3] + set + 4] = 0; // band 0 and 1 of input 1 put back
     mem[model::MemEqInBand[4] + set + 4] = 0;
     mem[model::MemEqInBand[5] + set + 4] = lastBefore;

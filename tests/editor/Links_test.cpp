@@ -2,7 +2,7 @@
 // the simulated processor: the boxes and their masks, each walker's frames in
 // order, the simulator's memory equal to the image, and a failed exchange
 // ending a walk on either link.
-#include "EditorFixture.h"
+#include "LinksFixture.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
 #include "model/DevRecord.h"
@@ -24,46 +24,13 @@ using namespace testing_support;
 
 namespace {
 
-// Command and first data byte (the channel) of a frame: "05 0C".
-std::string Head(const sim::Frame& f)
-{
-    return Hex(f).substr(9, 5);
-}
-
-class LinksTest : public EditorFixture {
+class LinksTest : public LinksFixture {
 protected:
-    std::vector<std::string> headsSince(std::size_t mark)
-    {
-        std::vector<std::string> out;
-        for (const sim::Frame& f : framesSince(mark))
-            out.push_back(Head(f));
-        return out;
-    }
     void link(std::initializer_list<int> boxes)
     {
         for (int n : boxes)
             w->Check13[n]->click();
     }
-    void pick(QComboBox* list, int index)
-    {
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
-    // The serial line stays silent from the frame `n` frames from now.
-    void failFrame(unsigned n)
-    {
-        sim().addFault(DropAt(sim().framesReceived() + n));
-        messages->expect(" The system will be close the communication with this device",
-                         "Communication problem");
-    }
-    void expectClosedLater()
-    {
-        QTest::qWait(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(w->isOpen());
-    }
-
-    editor::FrmCtrl* w = nullptr;
 };
 
 QColor TextColour(QCheckBox* box)

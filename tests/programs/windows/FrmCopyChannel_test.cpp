@@ -3,7 +3,7 @@
 // their order, a stereo destination copied on both inputs, nothing outside
 // the destination and its partner touched, and the copied kind's link group
 // dissolved.
-#include "../../editor/EditorFixture.h"
+#include "../../editor/LinksFixture.h"
 #include "ModalDriver.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -26,17 +26,12 @@ namespace {
 
 const QString Sure = "               Are you sure ? ";
 
-class FrmCopyChannelTest : public EditorFixture {
+class FrmCopyChannelTest : public LinksFixture {
 protected:
     void choose(programs::FrmCopyChannel& d, int src, int dst)
     {
         d.Combo1[0]->setCurrentIndex(src);
         d.Combo1[1]->setCurrentIndex(dst);
-    }
-    void pick(QComboBox* list, int index)
-    {
-        list->setCurrentIndex(index);
-        emit list->activated(index);
     }
     // Pair k made stereo through its box, the question answered Yes.
     void makeStereo(int k)
@@ -57,8 +52,6 @@ protected:
                 channels.insert(f[4]);
         return channels;
     }
-
-    editor::FrmCtrl* w = nullptr;
 };
 
 } // namespace
