@@ -154,3 +154,43 @@ TEST_F(ChannelCopyTest, InputCopyWhoseSecondBandFailsKeepsTheLaterBand)
     EXPECT_EQ(mem[model::MemEqInBand[4] + set + 4], 0); // the processor did not take it
     EXPECT_EQ(mem[model::MemEqInBand[5] + set + 4], lastBefore);
 }
+
+TEST_F(ChannelCopyTest, InputCopyRunsTheDestinationsSettersInOrder)
+{
+    w = openTcp();
+    ASSERT_TRUE(w);
+    w->Command90[0]->click(); // input 1 level-bypassed, input 2 not
+    w->Check5[0]->click();
+    pick(w->Combo9[0], 2);
+    const std::size_t mark = frameLog().size();
+    model::CurDev = 0;
+    EXPECT_EQ(params::CopyInputChannel(0, 1), params::SetStatus::Sent);
+    const auto heads = headsSince(mark);
+    ASSERT_GE(heads.size(), 9u);
+    EXPECT_EQ(heads.front(), "01 01");
+    const std::vector<std::string> bands(heads.end() - 3, heads.end());
+    EXPECT_EQ(bands, (std::vector<std::string>{"05 01", "05 01", "05 01"}));
+    for (const char* frame : {"34 01", "60 01", "4A 01"})
+        EXPECT_NE(std::find(heads.begin(), heads.end(), frame), heads.end()) << frame;
+    EXPECT_EQ(model::LevelByp[0][1], 1);
+    EXPECT_TRUE(w->Check5[1]->isChecked());
+    EXPECT_EQ(w->Combo9[1]->currentIndex(), 2);
+    EXPECT_EQ(model::DevMem[0].Mem[model::MemInFilt[1]], model::DevMem[0].Mem[model::MemInFilt[0]]);
+    expectMemoryEqualsImage();
+}
+
+TEST_F(ChannelCopyTest, OfflineOutputCopyStillCopiesEverything)
+{
+    w = openOffline();
+    ASSERT_TRUE(w);
+    shapeOutputTwo();
+    model::CurDev = 0;
+    EXPECT_EQ(params::CopyOutputChannel(2, 5), params::SetStatus::Sent);
+    for (int b = 0; b < 5; ++b)
+        EXPECT_EQ(w->Slider2[25 + b]->position(), w->Slider2[10 + b]->position());
+    EXPECT_EQ(w->UpDown2[5]->value(), w->UpDown2[2]->value());
+    EXPECT_EQ(model::DelayByp[0][5], model::DelayByp[0][2]);
+    const auto& mem = model::DevMem[0].Mem;
+    EXPECT_TRUE(std::equal(mem.begin() + model::MemDelay[2], mem.begin() + model::MemDelay[2] + 42,
+                           mem.begin() + model::MemDelay[5]));
+}
