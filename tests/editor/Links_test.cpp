@@ -288,3 +288,32 @@ TEST_F(LinksTest, StereoModeStopsAtASerialFailureInsideTheCopy)
     EXPECT_FALSE(model::CtrlBusy);
     expectClosedLater();
 }
+
+TEST_F(LinksTest, MicLineReachesMembersOfEitherModeOutsideStereoPairs)
+{
+    w = openTcp();
+    ASSERT_TRUE(w);
+    for (int i : {1, 4, 6})
+        pick(w->Combo5[i], 0); // Mic mode before
+    link({1, 4, 6});
+    model::StereoLinkIn[0][2] = true; // input 5's pair is stereo: it keeps its mode
+    pick(w->Combo5[1], 1);            // the source is Line before its members follow
+    EXPECT_EQ(w->Combo5[6]->currentIndex(), 1);
+    EXPECT_EQ(model::DevRec[0].MicLine[6], 1);
+    EXPECT_EQ(model::DevRec[0].MicLine[4], 0);
+    expectMemoryEqualsImage();
+}
+
+TEST_F(LinksTest, LevelBypassTakesTheSourcesStateOnEveryMember)
+{
+    w = openTcp();
+    ASSERT_TRUE(w);
+    w->Command90[13]->click(); // output 6 bypassed on its own
+    link({8, 13});
+    const std::size_t mark = frameLog().size();
+    w->Command90[8]->click(); // output 1 bypassed: output 6 stays bypassed
+    EXPECT_EQ(headsSince(mark), (std::vector<std::string>{"01 08", "01 0D"}));
+    EXPECT_EQ(model::LevelByp[0][13], 1);
+    EXPECT_TRUE(w->Command90[13]->showsBypassed());
+    expectMemoryEqualsImage();
+}
