@@ -137,30 +137,30 @@ void FrmEqIn::BuildGraph()
 
 void FrmEqIn::BuildBands()
 {
-    Frame5 = editor::build::Frame(this, {120, 3720, 5100, 3090}, "EQ", "Frame5");
+    Frame5 = editor::build::Frame(this, {120, 3720, 5340, 3090}, "EQ", "Frame5");
     const char* const units[4] = {"dB", "Hz", "Bw", "Q"};
-    constexpr int unitRows[4] = {1830, 690, 1380, 1050};
+    constexpr int unitRows[4] = {2130, 690, 1410, 1050};
     for (int n = 0; n < 4; ++n)
         Label2[n] = editor::build::Label(Frame5, {90, unitRows[n], 480, 240}, units[n], "Label2", n,
                                          QStringLiteral("Unit %1").arg(units[n]));
     for (int b = 0; b < 3; ++b) {
-        const int x = 600 + 1500 * b;
+        const int x = 600 + 1560 * b;
         const QString band = QStringLiteral("Band %1").arg(b + 1);
-        Command3[b] = Place(new QPushButton(model::FilterTypeNames[0], Frame5), {x, 270, 1400, 330},
+        Command3[b] = Place(new QPushButton(model::FilterTypeNames[0], Frame5), {x, 270, 1440, 330},
                             "Command3", b, band + " type");
-        Text4[b] = Place(new ui::NumBox(ui::boxes::EqFreq, Frame5), {x, 660, 1400, 300}, "Text4", b,
+        Text4[b] = Place(new ui::NumBox(ui::boxes::EqFreq, Frame5), {x, 660, 1440, 300}, "Text4", b,
                          band + " frequency");
         Text5[b] =
-            Place(new ui::NumBox(ui::boxes::EqQ, Frame5), {x, 1020, 560, 300}, "Text5", b, band + " Q");
-        UpDown3[b] = Place(new ui::UpDown(0, params::EqLastQIndex, Frame5), {x + 580, 1005, 240, 330},
+            Place(new ui::NumBox(ui::boxes::EqQ, Frame5), {x, 1020, 1140, 300}, "Text5", b, band + " Q");
+        UpDown3[b] = Place(new ui::UpDown(0, params::EqLastQIndex, Frame5), {x + 1170, 1005, 270, 330},
                            "UpDown3", b, band + " Q step");
-        Text50[b] = Place(new ui::NumBox(ui::boxes::EqQ, Frame5), {x + 840, 1020, 560, 300}, "Text50", b,
+        Text50[b] = Place(new ui::NumBox(ui::boxes::EqQ, Frame5), {x, 1380, 1440, 300}, "Text50", b,
                           band + " bandwidth");
         Slider2[b] = Place(new ui::Slider(Qt::Vertical, params::EqGainPositions, Frame5),
-                           {x + 60, 1410, 420, 1560}, "Slider2", b, band + " gain fader");
-        Text12[b] = Place(new ui::NumBox(ui::boxes::EqGain, Frame5), {x + 600, 1800, 800, 300}, "Text12", b,
+                           {x + 60, 1770, 420, 1230}, "Slider2", b, band + " gain fader");
+        Text12[b] = Place(new ui::NumBox(ui::boxes::EqGain, Frame5), {x + 600, 2100, 840, 300}, "Text12", b,
                           band + " gain");
-        Command6[b] = Place(new ui::BypassButton("Byp", Frame5), {x + 600, 2250, 800, 330}, "Command6", b,
+        Command6[b] = Place(new ui::BypassButton("Byp", Frame5), {x + 600, 2550, 840, 330}, "Command6", b,
                             band + " bypass");
     }
 }
@@ -175,11 +175,12 @@ void FrmEqIn::BuildSide()
     Command1 =
         Place(new QPushButton("Flat Eq", this), {9540, 2040, 2100, 420}, "Command1", 0, "Flat equaliser");
     Command2 = Place(new QPushButton("Exit", this), {9540, 2640, 2100, 420}, "Command2", -1, "Exit");
-    QGroupBox* frame12 = editor::build::Frame(this, {5340, 3720, 6300, 3090}, "Input Linked", "Frame12");
+    QGroupBox* frame12 = editor::build::Frame(this, {5580, 3720, 6060, 3090}, "Input Linked", "Frame12");
     for (int k = 0; k < 8; ++k) {
-        Check13[k] = Place(new QCheckBox(frame12), {120 + 3060 * (k / 4), 330 + 660 * (k % 4), 2940, 420},
+        Check13[k] = Place(new QCheckBox(frame12), {120 + 2940 * (k / 4), 330 + 660 * (k % 4), 2820, 420},
                            "Check13", k, QStringLiteral("Input %1 linked").arg(k + 1));
         Check13[k]->setAutoFillBackground(true);
+        Check13[k]->setBackgroundRole(QPalette::Window);
     }
 }
 
@@ -253,8 +254,7 @@ void FrmEqIn::Form_Load()
     SetSilently(Option3, [](QRadioButton* o) { o->setChecked(true); });
     LoadLabelGraph_In();
     for (int k = 0; k < 8; ++k) {
-        const editor::FrmCtrl* w = Editor();
-        const bool linked = w ? w->Check13[k]->isChecked() : model::InLinked[slot_][k] == 1;
+        const bool linked = model::InLinked[slot_][k] == 1;
         SetSilently(Check13[k], [&](QCheckBox* c) { c->setChecked(linked); });
         ColourLinkText(Check13[k], linked);
     }

@@ -152,11 +152,14 @@ void FrmEqIn::Label5_MouseMove(int b, double X, double Y)
         }
         // The band goes out at the fader's half-dB step. A refusal has put
         // the band back as the image holds it and its message took the mouse:
-        // the drag ends there, with nothing previewed.
-        if (!Succeeded(Slider2_Change(b))) {
+        // the drag ends there, and the graph shows the stored band again.
+        const SetStatus s = Slider2_Change(b);
+        if (!Succeeded(s)) {
             Dragging = false;
             DragMoved = false;
             dragBand_ = -1;
+            if (s == SetStatus::Refused)
+                GraphBandEqIn(b);
             return;
         }
     }
