@@ -446,8 +446,12 @@ bool FrmEqIn::FlatEqIn()
         if (Slider2[b]->position() != params::EqFlatPosition) {
             // The move runs the fader's own change, as the user's move would.
             SetSilently(Slider2[b], [](ui::Slider* s) { s->setPosition(params::EqFlatPosition); });
-            if (Slider2_Change(b) == SetStatus::Failed)
+            const SetStatus s = Slider2_Change(b);
+            if (s == SetStatus::Failed)
                 return false;
+            // The band was reported and put back: applying it again would only repeat that.
+            if (s == SetStatus::Refused)
+                continue;
         }
         ColorBypassIn(b);
         const SetStatus s = ApplyEqInBand(b);

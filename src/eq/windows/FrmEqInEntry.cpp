@@ -41,12 +41,12 @@ std::optional<double> Typed(ui::NumBox* box, const QString& text)
     return value;
 }
 
-// The text of a Q or bandwidth box as it is read: trimmed, and in a point
-// locale only its first characters.
+// The text of a Q or bandwidth box as it is read: trimmed; in a comma locale
+// with every point made a comma, in a point locale only its first characters.
 QString LeadingText(const ui::NumBox* box, int length)
 {
-    const QString s = box->text().trimmed();
-    return model::DecimalComma == 1 ? s : s.left(length);
+    QString s = box->text().trimmed();
+    return model::DecimalComma == 1 ? s.replace('.', ',') : s.left(length);
 }
 
 } // namespace
@@ -67,8 +67,9 @@ void FrmEqIn::Text12_KeyEnter(int b)
             const QSignalBlocker blocker(Slider2[b]);
             Slider2[b]->setPosition(position);
         }
-        // The fader's own change runs first, as a move by hand would.
-        if (Slider2_Change(b) == SetStatus::Failed)
+        // The fader's own change runs first, as a move by hand would; a band
+        // it refused or could not send is not applied once more.
+        if (!Succeeded(Slider2_Change(b)))
             return;
     }
     BandSequence(b, false);

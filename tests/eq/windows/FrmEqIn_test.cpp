@@ -263,6 +263,21 @@ TEST_F(FrmEqInTest, TypedValuesAreBoundedSnappedAndSent)
     expectMemoryEqualsImage();
 }
 
+// "1.2551" reads as 1.25 in a point locale (its first four characters) and
+// whole in a comma locale, where the point typed becomes a comma.
+TEST_F(FrmEqInTest, QTextsAreReadByTheLocalesRule)
+{
+    eq::FrmEqIn& win = open(1);
+    typeAndEnter(win.Text5[0], "1.2551");
+    EXPECT_EQ(win.UpDown3[0]->value(), 8);
+    model::DecimalComma = 1;
+    typeAndEnter(win.Text5[1], "1.2551");
+    EXPECT_EQ(win.UpDown3[1]->value(), 9);
+    EXPECT_EQ(win.Text5[1]->text(), "1,3");
+    model::DecimalComma = 0;
+    expectMemoryEqualsImage();
+}
+
 TEST_F(FrmEqInTest, BypassSendsTheMaskAndDisablesTheBand)
 {
     eq::FrmEqIn& win = open(6);
