@@ -1,5 +1,5 @@
-// The input equaliser window: its controls, its opening and the input shown,
-// the band apply on its controls, and the band, graph, link and close handlers.
+// The input equaliser window: its controls, its opening, the input shown and
+// how a band is shown.
 #include "eq/windows/FrmEqIn.h"
 
 #include "editor/Build.h"
@@ -19,6 +19,7 @@
 #include "model/Tables.h"
 #include "params/Frequency.h"
 #include "seams/Seams.h"
+#include "ui/BusyPointer.h"
 #include "ui/controls/BypassButton.h"
 #include "ui/controls/NumBox.h"
 #include "ui/controls/NumBoxSpecs.h"
@@ -56,13 +57,6 @@ const QColor LinkedText(0, 0, 255);
 int AxisRow(int m, int divisions)
 {
     return Graph.top + int(m * 191.0 / divisions * 15) - 120;
-}
-
-template <class W> void SetSilently(W* control, auto write)
-{
-    const model::FlagGuard updating(model::Updating, true);
-    const QSignalBlocker blocker(control);
-    write(control);
 }
 
 void ShowText(ui::NumBox* box, const QString& text)
@@ -239,7 +233,7 @@ void FrmEqIn::Form_Load()
     for (int k = 0; k < 8; ++k) {
         const QString name = model::ChannelName[slot_][k].trimmed();
         const bool line = rec.MicLine[k] == 1.0;
-        SetSilently(SSTab1, [&](QTabBar* t) {
+        WriteSilently(SSTab1, [&](QTabBar* t) {
             t->setTabText(k, name + (line ? " - Line" : " - Mic"));
             // A Mic input whose feedback suppressor is chosen has no equaliser in use.
             t->setTabEnabled(k, line || rec.FbkEqSel[k] != 0);
@@ -247,15 +241,15 @@ void FrmEqIn::Form_Load()
         Check13[k]->setText(name);
         SetColorButtonLinkIn(k);
     }
-    SetSilently(SSTab1, [&](QTabBar* t) { t->setCurrentIndex(SelIn); });
+    WriteSilently(SSTab1, [&](QTabBar* t) { t->setCurrentIndex(SelIn); });
     LoadEqInChannel(SelIn);
-    SetSilently(Check3, [](QCheckBox* c) { c->setChecked(false); });
+    WriteSilently(Check3, [](QCheckBox* c) { c->setChecked(false); });
     ShowGraphCursorIn();
-    SetSilently(Option3, [](QRadioButton* o) { o->setChecked(true); });
+    WriteSilently(Option3, [](QRadioButton* o) { o->setChecked(true); });
     LoadLabelGraph_In();
     for (int k = 0; k < 8; ++k) {
         const bool linked = model::InLinked[slot_][k] == 1;
-        SetSilently(Check13[k], [&](QCheckBox* c) { c->setChecked(linked); });
+        WriteSilently(Check13[k], [&](QCheckBox* c) { c->setChecked(linked); });
         ColourLinkText(Check13[k], linked);
     }
 }
@@ -330,8 +324,8 @@ void FrmEqIn::ShowApplied(int b, const params::EqBandView& v)
 
 void FrmEqIn::ShowStored(int b, const params::EqBandView& v)
 {
-    SetSilently(Slider2[b], [&](ui::Slider* s) { s->setPosition(v.gainPosition); });
-    SetSilently(UpDown3[b], [&](ui::UpDown* u) { u->setValue(v.qIndex); });
+    WriteSilently(Slider2[b], [&](ui::Slider* s) { s->setPosition(v.gainPosition); });
+    WriteSilently(UpDown3[b], [&](ui::UpDown* u) { u->setValue(v.qIndex); });
     Command3[b]->setText(v.typeCaption);
     ShowApplied(b, v);
     Decorate(b);
@@ -351,194 +345,6 @@ void FrmEqIn::Decorate(int b)
     for (QWidget* c : std::initializer_list<QWidget*>{Command3[b], Text12[b], Label5[b], Text4[b], Slider2[b],
                                                       Text5[b], Text50[b], UpDown3[b]})
         c->setEnabled(active);
-}
-
-SetStatus FrmEqIn::ApplyEqInBand(int b)
-{
-    const params::EqBandControls controls{Text4[b]->text(), Slider2[b]->position(), UpDown3[b]->value()};
-    const params::EqBandResult r =
-        params::ApplyEqInBand(model::DevMem[slot_], model::DevRec[slot_], EqInType, Shown(), b, controls);
-    if (!r.request) {
-        ui::ShowMessage(params::EqRefusedText, params::EqRefusedTitle, ui::MsgIcon::Exclamation,
-                        ui::MsgButtons::Ok);
-        ShowStored(b, r.view);
-        return SetStatus::Refused;
-    }
-    ShowApplied(b, r.view);
-    const SetStatus s = params::SendRequest(slot_, *r.request);
-    if (Succeeded(s))
-        Decorate(b);
-    return s;
-}
-
-void FrmEqIn::CopyToLinked(int b)
-{
-    params::CopyEqInToLinked(slot_, model::DevMem[slot_], Links(), Shown(), b);
-}
-
-SetStatus FrmEqIn::BandSequence(int b, bool pause)
-{
-    const model::FlagGuard idle(model::CommIdle, false);
-    const SetStatus s = ApplyEqInBand(b);
-    if (pause)
-        ui::Pause(20);
-    if (Succeeded(s)) {
-        GraphBandEqIn(b);
-        CopyToLinked(b);
-    }
-    return s;
-}
-
-void FrmEqIn::SSTab1_Click(int tab)
-{
-    if (model::Updating || tab < 0 || tab > 7 || tab == SelIn)
-        return;
-    CallOffDrag();
-    LoadEqInChannel(tab);
-}
-
-SetStatus FrmEqIn::Slider2_Change(int b)
-{
-    if (model::Updating)
-        return SetStatus::Sent;
-    return BandSequence(b, true);
-}
-
-SetStatus FrmEqIn::UpDown3_Change(int b)
-{
-    if (model::Updating)
-        return SetStatus::Sent;
-    return BandSequence(b, true);
-}
-
-void FrmEqIn::Command6_Click(int b)
-{
-    const model::FlagGuard idle(model::CommIdle, false);
-    params::ToggleEqInBypass(model::DevRec[slot_], b);
-    ColorBypassIn(b);
-    BandSequence(b, false);
-}
-
-void FrmEqIn::Command3_Click(int b)
-{
-    SelBand = int16_t(b);
-    SelFilterFromEqIn = 1;
-    {
-        FrmSelFilter dialog(this);
-        dialog.exec();
-    }
-    SelFilterFromEqIn = 0;
-}
-
-void FrmEqIn::ApplyChosenType(int b, int type)
-{
-    if (b < 0 || b > 2 || type < 0 || type > 2)
-        return;
-    const model::FlagGuard idle(model::CommIdle, false);
-    EqInType[b] = int16_t(type);
-    Command3[b]->setText(model::FilterTypeNames[type]);
-    BandSequence(b, false);
-}
-
-bool FrmEqIn::FlatEqIn()
-{
-    for (int b = 0; b < 3; ++b) {
-        if (Slider2[b]->position() != params::EqFlatPosition) {
-            // The move runs the fader's own change, as the user's move would.
-            SetSilently(Slider2[b], [](ui::Slider* s) { s->setPosition(params::EqFlatPosition); });
-            const SetStatus s = Slider2_Change(b);
-            if (s == SetStatus::Failed)
-                return false;
-            // The band was reported and put back: applying it again would only repeat that.
-            if (s == SetStatus::Refused)
-                continue;
-        }
-        ColorBypassIn(b);
-        const SetStatus s = ApplyEqInBand(b);
-        if (s == SetStatus::Failed)
-            return false;
-        GraphBandEqIn(b);
-    }
-    return true;
-}
-
-void FrmEqIn::Command1_Click()
-{
-    if (ui::ShowMessage("               Are you sure ? ", "Flat Eq", ui::MsgIcon::None,
-                        ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes)
-        return;
-    setCursor(Qt::WaitCursor);
-    {
-        const model::FlagGuard idle(model::CommIdle, false);
-        if (FlatEqIn())
-            params::SendEqInToLinked(slot_, model::DevMem[slot_], Links(), Shown());
-    }
-    unsetCursor();
-}
-
-void FrmEqIn::Option_Click()
-{
-    GraphBandEqIn(0);
-    LoadLabelGraph_In();
-}
-
-void FrmEqIn::Check13_Click(int k)
-{
-    if (model::Updating)
-        return;
-    const bool ticked = Check13[k]->isChecked();
-    editor::FrmCtrl* w = Editor();
-    if (w)
-        SetSilently(w->Check13[k], [&](QCheckBox* c) { c->setChecked(ticked); });
-    const std::optional<int> partner = params::SetInputLinkGroup(
-        model::InLinked[slot_], model::InLinkMask[slot_], model::StereoLinkIn[slot_], k, ticked);
-    if (partner) {
-        SetSilently(Check13[*partner], [&](QCheckBox* c) { c->setChecked(ticked); });
-        ColourLinkText(Check13[*partner], ticked);
-        if (w) {
-            SetSilently(w->Check13[*partner], [&](QCheckBox* c) { c->setChecked(ticked); });
-            ColourLinkText(w->Check13[*partner], ticked);
-        }
-    }
-    ColourLinkText(Check13[k], ticked);
-    if (w)
-        ColourLinkText(w->Check13[k], ticked);
-}
-
-void FrmEqIn::Command2_Click()
-{
-    if (!model::CommIdle) {
-        ui::ShowMessage(QStringLiteral("Please wait the last requested operation to be accomplished"),
-                        QStringLiteral("Close window"), ui::MsgIcon::Exclamation);
-        return;
-    }
-    close();
-}
-
-bool FrmEqIn::Form_QueryUnload()
-{
-    if (!model::CommIdle) {
-        ui::ShowMessage(QStringLiteral("Please wait the last requested operation to be accomplished"),
-                        QStringLiteral("Close window"), ui::MsgIcon::Exclamation);
-        return false;
-    }
-    model::CommIdle = true;
-    CallOffDrag();
-    return true;
-}
-
-void FrmEqIn::reject()
-{
-    if (Form_QueryUnload())
-        QDialog::reject();
-}
-
-void FrmEqIn::closeEvent(QCloseEvent* event)
-{
-    if (Form_QueryUnload())
-        event->accept();
-    else
-        event->ignore();
 }
 
 } // namespace eq

@@ -6,12 +6,14 @@
 // failed is neither redrawn nor copied.
 #pragma once
 
+#include "model/Flags.h"
 #include "params/InputEq.h"
 #include "params/SetStatus.h"
 
 #include <QDialog>
 #include <QPointF>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <array>
 
 class QCheckBox;
@@ -117,6 +119,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A write by code: under Updating and without signals, so no handler runs.
+    template <class W, class F> static void WriteSilently(W* control, F write)
+    {
+        const model::FlagGuard updating(model::Updating, true);
+        const QSignalBlocker blocker(control);
+        write(control);
+    }
+    // The fader or the Q step moved by code, then its change handler, as a
+    // move by hand would run it.
+    params::SetStatus MoveFader(int b, int position);
     void BuildBands();
     void BuildGraph();
     void BuildSide();

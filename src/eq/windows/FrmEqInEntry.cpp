@@ -61,18 +61,17 @@ void FrmEqIn::Text12_KeyEnter(int b)
     const double g = params::SnapHalfDb(std::clamp(*typed, -12.0, 12.0));
     Text12[b]->setTextSilently(model::NumberText(g));
     const int position = int(model::NearestInt(24 - 2 * g));
-    if (position != Slider2[b]->position()) {
-        {
-            const model::FlagGuard updating(model::Updating, true);
-            const QSignalBlocker blocker(Slider2[b]);
-            Slider2[b]->setPosition(position);
-        }
-        // The fader's own change runs first, as a move by hand would; a band
-        // it refused or could not send is not applied once more.
-        if (!Succeeded(Slider2_Change(b)))
-            return;
-    }
+    // The fader's own change runs first; a band it refused or could not
+    // send is not applied once more.
+    if (position != Slider2[b]->position() && !Succeeded(MoveFader(b, position)))
+        return;
     BandSequence(b, false);
+}
+
+SetStatus FrmEqIn::MoveFader(int b, int position)
+{
+    WriteSilently(Slider2[b], [position](ui::Slider* s) { s->setPosition(position); });
+    return Slider2_Change(b);
 }
 
 void FrmEqIn::Text4_KeyEnter(int b)
@@ -91,11 +90,7 @@ void FrmEqIn::MoveQ(int b, int q)
     // until the box loses the focus.
     if (q == UpDown3[b]->value())
         return;
-    {
-        const model::FlagGuard updating(model::Updating, true);
-        const QSignalBlocker blocker(UpDown3[b]);
-        UpDown3[b]->setValue(q);
-    }
+    WriteSilently(UpDown3[b], [q](ui::UpDown* u) { u->setValue(q); });
     UpDown3_Change(b);
 }
 
@@ -146,15 +141,10 @@ void FrmEqIn::Label5_MouseMove(int b, double X, double Y)
     Text12[b]->repaint();
     const int position = int(model::NearestInt(24 - 2 * g1));
     if (position != Slider2[b]->position()) {
-        {
-            const model::FlagGuard updating(model::Updating, true);
-            const QSignalBlocker blocker(Slider2[b]);
-            Slider2[b]->setPosition(position);
-        }
         // The band goes out at the fader's half-dB step. A refusal has put
         // the band back as the image holds it and its message took the mouse:
         // the drag ends there, and the graph shows the stored band again.
-        const SetStatus s = Slider2_Change(b);
+        const SetStatus s = MoveFader(b, position);
         if (!Succeeded(s)) {
             Dragging = false;
             DragMoved = false;
