@@ -183,11 +183,7 @@ void FrmEqIn::Check13_Click(int k)
 
 void FrmEqIn::Command2_Click()
 {
-    if (!model::CommIdle) {
-        ui::ShowMessage(QStringLiteral("Please wait the last requested operation to be accomplished"),
-                        QStringLiteral("Close window"), ui::MsgIcon::Exclamation);
-        return;
-    }
+    // The close asks Form_QueryUnload, which refuses while an operation runs.
     close();
 }
 
