@@ -209,6 +209,11 @@ struct CopyFailure {
     Link link;
 };
 
+void PrintTo(const CopyFailure& c, std::ostream* os)
+{
+    *os << testing_support::LinkName(c.link);
+}
+
 class InputEqCopyFailureTest : public InputEqLinkTest, public testing::WithParamInterface<CopyFailure> {};
 
 // Three targets, the second frame fails: the first is updated and sent, the

@@ -30,10 +30,6 @@ namespace eq {
 using params::SetStatus;
 using params::Succeeded;
 
-namespace {
-
-} // namespace
-
 SetStatus FrmEqIn::ApplyEqInBand(int b)
 {
     const params::EqBandControls controls{Text4[b]->text(), Slider2[b]->position(), UpDown3[b]->value()};
