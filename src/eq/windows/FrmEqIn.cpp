@@ -161,10 +161,12 @@ void FrmEqIn::BuildBands()
 
 void FrmEqIn::BuildSide()
 {
-    QGroupBox* frame6 = editor::build::Frame(this, {9540, 480, 2100, 660}, {}, "Frame6");
+    QGroupBox* frame6 = editor::build::Frame(this, {9540, 480, 2100, 660}, {});
+    ui::NameControl(frame6, "Frame6", -1, "Graph view");
     Option3 = Place(new QRadioButton("Mag", frame6), {90, 240, 900, 300}, "Option3", 0, "Graph magnitude");
     Option4 = Place(new QRadioButton("Phase", frame6), {1000, 240, 1050, 300}, "Option4", 0, "Graph phase");
-    QGroupBox* frame10 = editor::build::Frame(this, {9540, 1260, 2100, 600}, {}, "Frame10");
+    QGroupBox* frame10 = editor::build::Frame(this, {9540, 1260, 2100, 600}, {});
+    ui::NameControl(frame10, "Frame10", -1, "Band markers");
     Check3 = Place(new QCheckBox("Show cursor", frame10), {90, 220, 1900, 300}, "Check3", 0, "Show cursor");
     Command1 =
         Place(new QPushButton("Flat Eq", this), {9540, 2040, 2100, 420}, "Command1", 0, "Flat equaliser");

@@ -263,6 +263,34 @@ TEST_F(FrmEqInTest, TypedValuesAreBoundedSnappedAndSent)
     expectMemoryEqualsImage();
 }
 
+// Leaving a box without Enter shows the stored state again: the gain of the
+// fader, the frequency of the image (also after a refused value), the Q and
+// bandwidth of the Q step.
+TEST_F(FrmEqInTest, LeavingABoxRestoresItsText)
+{
+    eq::FrmEqIn& win = open(2);
+    typeAndEnter(win.Text4[0], "12000");
+    messages->expect(params::EqRefusedText, "EQ filter");
+    typeAndEnter(win.Text5[0], "0.5");
+    const std::size_t mark = frameLog().size();
+    const struct {
+        ui::NumBox* box;
+        QString typed;
+        QString restored;
+    } cases[] = {{win.Text12[0], "7", "0"},
+                 {win.Text4[0], "300", "12000"},
+                 {win.Text5[0], "3.3", "2.8"},
+                 {win.Text50[0], "2", model::NumberText(model::BwTable[24])}};
+    for (const auto& c : cases) {
+        c.box->setText(c.typed);
+        QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(c.box, &leave);
+        EXPECT_EQ(c.box->text(), c.restored) << c.typed.toStdString();
+    }
+    EXPECT_TRUE(framesSince(mark).empty());
+    EXPECT_TRUE(messages->allConsumed());
+}
+
 // "1.2551" reads as 1.25 in a point locale (its first four characters) and
 // whole in a comma locale, where the point typed becomes a comma.
 TEST_F(FrmEqInTest, QTextsAreReadByTheLocalesRule)
