@@ -643,6 +643,23 @@ TEST_F(FrmEqInTest, AFailedExchangeStopsTheCopyAndExitWaitsForTheOperation)
     EXPECT_TRUE(messages->allConsumed());
 }
 
+// On a serial link a failure leaves CommError clear; the copy stops all the same.
+TEST_F(FrmEqInTest, AFailedSerialExchangeStopsTheCopyToo)
+{
+    editor = openUsb();
+    ASSERT_TRUE(editor);
+    eq::FrmEqIn& win = reopen(0);
+    model::StereoLinkIn[0][0] = true;
+    sim().addFault(*sim::FaultRule::parse("silent@" + std::to_string(sim().framesReceived() + 1)));
+    messages->expect(" The system will be close the communication with this device", "Communication problem");
+    const std::size_t mark = frameLog().size();
+    win.Command6[0]->click();
+    EXPECT_TRUE(messages->allConsumed());
+    EXPECT_EQ(hexSince(mark), std::vector<std::string>{"F0 46 00 05 00 00 01 00 03 E8 18 18 F7"});
+    EXPECT_FALSE(model::CommError);
+    EXPECT_TRUE(model::CommIdle);
+}
+
 TEST_F(FrmEqInTest, PictureOfTheWindow)
 {
     eq::FrmEqIn& win = open(0);
