@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "programs/windows/FrmConfigure.h"
 #include "programs/windows/FrmCopyChannel.h"
+#include "programs/windows/FrmSwitch.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -96,6 +97,10 @@ void Wire(FrmCtrl& w)
     for (int n = 0; n < int(w.Command2.size()); ++n)
         if (w.Command2[n])
             QObject::connect(w.Command2[n], &QPushButton::clicked, &w, [&w, n] { Command2_Click(w, n); });
+    if (w.Command9)
+        QObject::connect(w.Command9, &QPushButton::clicked, &w, [&w] {
+            programs::ShowSwitchWindow(w.slot());
+        });
     auto* jumps = new PageJumps(w);
     for (int i = 0; i < 8; ++i) {
         // Input "Gain" and "Feedback" labels: the Inputs page. "NG" goes nowhere.

@@ -65,6 +65,26 @@ TEST_F(ButtonBarTest, ConfigureOpensTheConfigurationWindow)
     EXPECT_FALSE(model::CtrlBusy);
 }
 
+TEST_F(ButtonBarTest, SwitchOpensTheSwitchWindowOverItsOwnEditor)
+{
+    editor::FrmCtrl* first = openOffline(0);
+    editor::FrmCtrl* second = openOffline(1);
+    ASSERT_TRUE(first && second);
+    model::CurDev = 0;
+    QString opened;
+    QWidget* over = nullptr;
+    OnNextModal([&](QWidget* dialog) {
+        opened = dialog->objectName();
+        over = dialog->parentWidget();
+        dialog->close();
+    });
+    second->Command9->click();
+    EXPECT_EQ(opened, "FrmSwitch");
+    EXPECT_EQ(over, second);
+    EXPECT_EQ(model::CurDev, 1);
+    EXPECT_FALSE(model::CtrlBusy);
+}
+
 TEST_F(ButtonBarTest, OverviewLabelsJumpToTheirPages)
 {
     editor::FrmCtrl* w = openOffline();
