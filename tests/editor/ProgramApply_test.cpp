@@ -160,7 +160,7 @@ TEST_F(ProgramApplyTest, RandomImagesAppliedOfflineKeepEveryControlInRange)
     ASSERT_TRUE(w);
     std::mt19937 random(18);
     std::uniform_int_distribution<int> byte(0, 255);
-    // 300 images keep the suite fast; VELMORA_RANDOM_IMAGES=5000 runs a longer soak.
+    // VELMORA_RANDOM_IMAGES sets another number of images for a longer soak.
     // A stored band that its Q and frequency do not admit says so and is skipped.
     int refusedBands = 0;
     ui::SetMessageHandler([&](const ui::Message& m) {
@@ -170,7 +170,7 @@ TEST_F(ProgramApplyTest, RandomImagesAppliedOfflineKeepEveryControlInRange)
     });
     const unsigned Images = qEnvironmentVariableIntValue("VELMORA_RANDOM_IMAGES") > 0
                                 ? unsigned(qEnvironmentVariableIntValue("VELMORA_RANDOM_IMAGES"))
-                                : 300;
+                                : 2000;
     for (unsigned n = 0; n < Images; ++n) {
         QByteArray bytes(model::DevImage::Size, '\0');
         for (char& b : bytes)
