@@ -51,15 +51,20 @@ std::array<devlink::Request, 3> ExtSignalFrames(uint8_t mask, int mode, int prio
             devlink::ExtSignalMaskRequest(mask)};
 }
 
-Outcome ConfigureExtSignals(int dev, uint8_t mask, std::optional<int> mode, std::optional<int> priority)
+bool RefuseExtSignals(int dev, std::optional<int> mode, std::optional<int> priority)
 {
-    model::DevRecord& rec = Record(dev);
     if (!WithinList(mode, ExtModeCount) || !WithinList(priority, ExtPriorityCount)) {
         ui::ShowMessage(QStringLiteral("Choose the active mode and the priority first"), Title,
                         ui::MsgIcon::Exclamation);
-        return Outcome::Refused;
+        return true;
     }
-    if (devlink::RefuseWhenOffline(dev, Title))
+    return devlink::RefuseWhenOffline(dev, Title);
+}
+
+Outcome ConfigureExtSignals(int dev, uint8_t mask, std::optional<int> mode, std::optional<int> priority)
+{
+    model::DevRecord& rec = Record(dev);
+    if (RefuseExtSignals(dev, mode, priority))
         return Outcome::Refused;
     const model::FlagGuard busy(model::CommIdle, false);
     if (!SendAll(dev, ExtSignalFrames(mask, *mode, *priority)))

@@ -24,10 +24,13 @@ std::optional<int> RecordedExtPriority(int dev);
 // priority (0x29), enable mask (0x2D).
 std::array<devlink::Request, 3> ExtSignalFrames(uint8_t mask, int mode, int priority);
 
+// Whether Confirm must be refused: on a device that would not receive the
+// frames, or while the mode or the priority is not chosen (nothing or a value
+// outside its list). A refusal shows why and gives true.
+bool RefuseExtSignals(int dev, std::optional<int> mode, std::optional<int> priority);
+
 // Confirm: sends the three frames and, only when all have succeeded, stores
-// the settings in the record. Refused with a message on a device that would
-// not receive them, or while the mode or the priority is not chosen (nothing
-// or a value outside its list).
+// the settings in the record. Refused as above.
 Outcome ConfigureExtSignals(int dev, uint8_t mask, std::optional<int> mode, std::optional<int> priority);
 
 } // namespace programs

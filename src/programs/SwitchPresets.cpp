@@ -87,6 +87,12 @@ std::array<int, SwitchCount> SwitchBitsOf(int mask)
     return {mask & 1, (mask >> 1) & 1, (mask >> 2) & 1, (mask >> 3) & 1};
 }
 
+void LoadSwitchBits(int dev)
+{
+    if (const std::optional<int> p = SelectedSwitchPreset(dev))
+        ShowBits(dev, MaskOf(dev, *p));
+}
+
 params::SetStatus SelectSwitchPreset(int dev, int p)
 {
     if (p < 0 || p >= SwitchPresetCount)

@@ -27,6 +27,10 @@ std::optional<int> SelectedSwitchPreset(int dev);
 // Bits 0..3 of a mask: the states 0/1 of S1..S4.
 std::array<int, SwitchCount> SwitchBitsOf(int mask);
 
+// The switch window opens: SwitchBit shows the selected preset's mask. With
+// no preset selected the record is left as it is.
+void LoadSwitchBits(int dev);
+
 // Preset button p (0..9): selects the preset in the processor; after success
 // SwitchPreset, its image mirror and SwitchBit follow.
 params::SetStatus SelectSwitchPreset(int dev, int p);

@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "params/ChannelNames.h"
 #include "params/gui/InputStripGui.h"
+#include "programs/windows/ModalOnEditor.h"
 #include "seams/Seams.h"
 #include "ui/controls/Naming.h"
 
@@ -85,12 +86,7 @@ bool FrmEditLabel::eventFilter(QObject* watched, QEvent* event)
 
 bool FrmEditLabel::Text1_KeyDown(int, const QString& keyText)
 {
-    // Names are stored one byte a character: any Latin-1 character will do.
-    if (std::none_of(keyText.begin(), keyText.end(), [](QChar c) { return c.unicode() > 255; }))
-        return true;
-    ui::ShowMessage(QStringLiteral("Symbol not admited"), QStringLiteral("Warning"),
-                    ui::MsgIcon::Information);
-    return false;
+    return AdmitNameKey(keyText);
 }
 
 void FrmEditLabel::Text1_Edited(int k, const QString& text)

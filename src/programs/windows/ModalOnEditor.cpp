@@ -1,0 +1,52 @@
+// The close refusal and the name-box key filter.
+#include "programs/windows/ModalOnEditor.h"
+
+#include "seams/Seams.h"
+#include "ui/ButtonRow.h"
+#include "ui/controls/Naming.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace programs {
+
+bool MayCloseWindow()
+{
+    if (model::CommIdle)
+        return true;
+    ui::ShowMessage(QStringLiteral("Please wait the last requested operation to be accomplished"),
+                    QStringLiteral("Close window"), ui::MsgIcon::Exclamation);
+    return false;
+}
+
+bool AdmitNameKey(const QString& keyText)
+{
+    if (std::none_of(keyText.begin(), keyText.end(), [](QChar c) { return c.unicode() > 255; }))
+        return true;
+    ui::ShowMessage(QStringLiteral("Symbol not admited"), QStringLiteral("Warning"),
+                    ui::MsgIcon::Information);
+    return false;
+}
+
+QPushButton* NamedButton(QWidget* parent, const QString& caption, const char* family, int index,
+                         const QString& words)
+{
+    auto* button = new QPushButton(caption, parent);
+    ui::NameControl(button, family, index, words.isEmpty() ? caption.trimmed() : words);
+    return button;
+}
+
+std::array<QPushButton*, 2> FootButtons(QWidget* dialog, QBoxLayout* layout, const QString& first,
+                                        const QString& second, const std::function<void(int)>& click)
+{
+    const std::array<QPushButton*, 2> buttons{NamedButton(dialog, first, "Command1", 0),
+                                              NamedButton(dialog, second, "Command1", 1)};
+    for (int k = 0; k < 2; ++k)
+        QObject::connect(buttons[k], &QPushButton::clicked, dialog, [click, k] { click(k); });
+    layout->addLayout(ui::ButtonRow({buttons[0], buttons[1]}));
+    return buttons;
+}
+
+} // namespace programs

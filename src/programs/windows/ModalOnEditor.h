@@ -1,0 +1,52 @@
+// What the switch and configuration windows share: how the editor opens one
+// of them over its device, the close refusal while frames go out, and the
+// key filter of their name boxes.
+#pragma once
+
+#include "editor/FrmCtrl.h"
+#include "editor/Registry.h"
+#include "model/Flags.h"
+#include "model/Globals.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace programs {
+
+// A modal window on the device of `slot`: that device is current while it
+// is open, and CtrlBusy makes the editor's meter poll skip its ticks until it
+// closes.
+template <class Dialog> void ShowOverEditor(int slot)
+{
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    editor::FrmCtrl* w = editor::DevWindow(slot);
+    model::CurDev = int16_t(slot);
+    if (w)
+        w->LoadCorrectWindow();
+    Dialog dialog(w);
+    dialog.exec();
+}
+
+// False, after saying so, while an exchange with the processor runs.
+bool MayCloseWindow();
+
+// False, after "Symbol not admited", for a key whose character has no single
+// byte: names are stored one byte a character.
+bool AdmitNameKey(const QString& keyText);
+
+// A push button named as the form names it, read as `words` (by default its
+// caption without outer blanks).
+QPushButton* NamedButton(QWidget* parent, const QString& caption, const char* family, int index,
+                         const QString& words = {});
+
+// Command1(0) and Command1(1) of a dialog (such as "Confirm" and "Cancel"),
+// each click calling `click` with its index, in a row at the foot of `layout`.
+std::array<QPushButton*, 2> FootButtons(QWidget* dialog, QBoxLayout* layout, const QString& first,
+                                        const QString& second, const std::function<void(int)>& click);
+
+} // namespace programs
