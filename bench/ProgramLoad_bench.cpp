@@ -8,6 +8,7 @@
 //     wire_ratio), and against the same minimal client on the paced line.
 // Build without sanitizers and run inside the test namespace:
 //   QT_QPA_PLATFORM=offscreen scripts/netns.sh build-bench/bench/bench_ProgramLoad_bench
+#include "ExchangeLoop.h"
 #include "LinkClient.h"
 #include "SimProcess.h"
 #include "TcpServer.h"
@@ -33,8 +34,6 @@
 #include <functional>
 
 namespace {
-
-constexpr double WireSecondsPerExchange = 26 * 10 / 57600.0;
 
 QTemporaryDir& Folder()
 {
@@ -87,23 +86,6 @@ std::vector<sim::Frame> LoadFrames()
     return frames;
 }
 
-void Loop(benchmark::State& state, const std::function<bool()>& run, std::size_t exchanges, bool paced)
-{
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!run()) {
-            state.SkipWithError("exchange failed");
-            return;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["exchanges"] = double(exchanges);
-    if (paced)
-        state.counters["wire_ratio"] =
-            seconds / double(state.iterations()) / (double(exchanges) * WireSecondsPerExchange);
-}
-
 // A load through the editor's button; true when the processor got the whole batch.
 std::function<bool()> EditorLoad(int slot)
 {
@@ -135,7 +117,7 @@ void EditorTcp(benchmark::State& state)
         return;
     }
     SaveFile(41);
-    Loop(state, EditorLoad(41), count, false);
+    bench_support::ExchangeLoop(state, EditorLoad(41), count, false);
 }
 BENCHMARK(EditorTcp)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -144,7 +126,7 @@ void BareTcp(benchmark::State& state)
     const std::vector<sim::Frame> frames = LoadFrames();
     bench_support::SimProcess sim({"--tcp", "127.0.6.52:0"});
     auto client = sim::LinkClient::tcp("127.0.6.52", sim.port());
-    Loop(state, BareRun(client, frames, 40), frames.size(), false);
+    bench_support::ExchangeLoop(state, BareRun(client, frames, 40), frames.size(), false);
 }
 BENCHMARK(BareTcp)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -162,7 +144,7 @@ void EditorPacedPty(benchmark::State& state)
         return;
     }
     SaveFile(42);
-    Loop(state, EditorLoad(42), count, true);
+    bench_support::ExchangeLoop(state, EditorLoad(42), count, true);
 }
 BENCHMARK(EditorPacedPty)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -171,7 +153,7 @@ void BarePacedPty(benchmark::State& state)
     const std::vector<sim::Frame> frames = LoadFrames();
     bench_support::PacedLine line;
     auto client = sim::LinkClient::serial(line.link());
-    Loop(state, BareRun(client, frames, 0), frames.size(), true);
+    bench_support::ExchangeLoop(state, BareRun(client, frames, 0), frames.size(), true);
 }
 BENCHMARK(BarePacedPty)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
