@@ -101,7 +101,7 @@ TEST_F(FrmStoreTest, StoreIntoAProgramSlotSendsTheProgramItsNameAndTheNumber)
     const std::size_t mark = frameLog().size();
     store(false, [&](programs::FrmStore* d) {
         d->Combo1->setCurrentIndex(5);
-        d->Text1->setText("Live");
+        d->Text1->setText(QString::fromUtf8("Live \u20ac")); // pasted: no single byte for the euro
         messages->expect(AreYouSure, "Store Program", ui::MsgAnswer::Yes);
         d->Command1[1]->click();
         EXPECT_FALSE(d->isVisible());
@@ -117,12 +117,12 @@ TEST_F(FrmStoreTest, StoreIntoAProgramSlotSendsTheProgramItsNameAndTheNumber)
     EXPECT_EQ(barMax, 238);
 
     EXPECT_EQ(slotBytes(5), imageProgram());
-    EXPECT_EQ(model::DevRec[0].ProgName[5], "Live            ");
+    EXPECT_EQ(model::DevRec[0].ProgName[5], "Live ?          ");
     EXPECT_EQ(model::DevRec[0].SlotStored[5], 85);
     EXPECT_EQ(model::DevMem[0].Mem[463], 0x55);
     EXPECT_EQ(sim().memory(18, 1)[0], 5);
     EXPECT_EQ(sim().memory(496, 4), (std::vector<uint8_t>{'L', 'i', 'v', 'e'}));
-    EXPECT_EQ(w->windowTitle(), "IP:127.0.0.2  Velmora - Program load from device - 06: Live            ");
+    EXPECT_EQ(w->windowTitle(), "IP:127.0.0.2  Velmora - Program load from device - 06: Live ?          ");
 }
 
 TEST_F(FrmStoreTest, StoreIntoAnExtraSlotOverAPacedSerialLinkLeavesTheProgramNumber)
