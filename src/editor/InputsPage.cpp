@@ -29,8 +29,9 @@ void BuildStrip(Controls& c, QWidget* page, int i)
     QGroupBox* s = build::Frame(page, StripFrame.at(StripLeft + StripStep * i, 0),
                                 QStringLiteral("INPUT %1").arg(i + 1), "Frame17", i);
     c.Frame17[i] = s;
-    build::Label(s, {60, 255, 720, 240}, "Mic/Line");
-    c.Combo5[i] = build::Combo(s, {780, 210, 720, 300}, {"Mic", "Line"}, "Combo5", i, who + " Mic/Line");
+    // The list takes what the label leaves of the strip, so that "Line" shows whole.
+    build::Label(s, {60, 255, 690, 240}, "Mic/Line");
+    c.Combo5[i] = build::Combo(s, {750, 210, 780, 300}, {"Mic", "Line"}, "Combo5", i, who + " Mic/Line");
     c.Check4[i] = Place(new QCheckBox("Balanced", s), {90, 540, 1380, 270}, "Check4", i, who + " balanced");
 
     // The feedback and the equaliser frames lie on the same place; the

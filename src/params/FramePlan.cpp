@@ -17,6 +17,10 @@ PlanResult RunPlan(int slot, model::DevImage& image, model::DevRecord& record, c
             result.status = SetStatus::Failed;
             return result;
         }
+        if (step.send && step.send() == SetStatus::Failed) {
+            result.status = SetStatus::Failed;
+            return result;
+        }
         ++result.done;
     }
     return result;

@@ -25,6 +25,10 @@ struct PlanStep {
     std::function<devlink::Request()> request;
     // Names the step for the caller, which decorates what was done (0: unnamed).
     int tag = 0;
+    // A step that sends through another setter (a channel copy inside a
+    // pairing): runs after `apply`; Failed ends the run. The image stays as
+    // that setter left it, since its own frames that went out are kept.
+    std::function<SetStatus()> send = nullptr;
 };
 
 using FramePlan = std::vector<PlanStep>;

@@ -32,37 +32,6 @@ void CheckBand(int j)
         throw std::out_of_range("band index out of range");
 }
 
-double GainDb(int position)
-{
-    return (EqGainPositions - position) / 2.0 - 12;
-}
-
-// Gain, Q and bandwidth texts of a slider position and a Q index.
-void ShowValues(EqBandView& view, int position, int q)
-{
-    view.gainPosition = position;
-    view.qIndex = q;
-    view.gainText = model::NumberText(GainDb(position));
-    view.qText = model::NumberText(q * 0.1 + 0.4);
-    view.bandwidthText = model::NumberText(model::BwTable[q]);
-}
-
-// The marker follows the slider's gain even while the band is bypassed.
-void PlaceMarker(EqBandView& view, double gainDb, double f)
-{
-    view.markerTop =
-        static_cast<float>(model::GraphMidY - (gainDb + 0.1) * MarkerTwipsPerDb + model::MarkerHalf);
-    view.markerLeft = static_cast<float>(model::Log10(f / 20) * model::TwipsPerDecade - model::MarkerHalf);
-}
-
-// A type outside the list has no caption.
-QString TypeCaption(int type)
-{
-    if (type < 0 || type >= static_cast<int>(model::FilterTypeNames.size()))
-        return {};
-    return model::FilterTypeNames[type];
-}
-
 uint8_t BypassMask(const DevRecord& record, int o)
 {
     uint8_t mask = 0;
@@ -70,16 +39,6 @@ uint8_t BypassMask(const DevRecord& record, int o)
         if (record.BandByp[5 * o + b] != 0)
             mask = static_cast<uint8_t>(mask | 1u << b);
     return mask;
-}
-
-// The frequency text reduced to whole hertz within 20..20000; a text that is
-// not a number reads the stored frequency first.
-double BandFrequency(const DevImage& image, int a, const QString& typed)
-{
-    QString text = typed;
-    if (!model::ParseNumber(text))
-        text = QString::number(StoredFrequency(image, a + 1));
-    return model::WholePart(model::ParseNumber(ClampFrequencyText(text)).value_or(LowestFrequency));
 }
 
 EqBandResult Refuse(const DevImage& image, DevRecord& record, BandRow& outEqType, int j)
@@ -91,6 +50,42 @@ EqBandResult Refuse(const DevImage& image, DevRecord& record, BandRow& outEqType
 }
 } // namespace
 
+double EqGainDb(int position)
+{
+    return (EqGainPositions - position) / 2.0 - 12;
+}
+
+void ShowEqValues(EqBandView& view, int position, int q)
+{
+    view.gainPosition = position;
+    view.qIndex = q;
+    view.gainText = model::NumberText(EqGainDb(position));
+    view.qText = model::NumberText(q * 0.1 + 0.4);
+    view.bandwidthText = model::NumberText(model::BwTable[q]);
+}
+
+void PlaceEqMarker(EqBandView& view, double gainDb, double f)
+{
+    view.markerTop =
+        static_cast<float>(model::GraphMidY - (gainDb + 0.1) * MarkerTwipsPerDb + model::MarkerHalf);
+    view.markerLeft = static_cast<float>(model::Log10(f / 20) * model::TwipsPerDecade - model::MarkerHalf);
+}
+
+QString EqTypeCaption(int type)
+{
+    if (type < 0 || type >= static_cast<int>(model::FilterTypeNames.size()))
+        return {};
+    return model::FilterTypeNames[type];
+}
+
+double EqBandFrequency(const DevImage& image, int a, const QString& typed)
+{
+    QString text = typed;
+    if (!model::ParseNumber(text))
+        text = QString::number(StoredFrequency(image, a + 1));
+    return model::WholePart(model::ParseNumber(ClampFrequencyText(text)).value_or(LowestFrequency));
+}
+
 void RestoreEqBand(const DevImage& image, DevRecord& record, BandRow& outEqType, int j)
 {
     CheckBand(j);
@@ -100,7 +95,7 @@ void RestoreEqBand(const DevImage& image, DevRecord& record, BandRow& outEqType,
     record.BandByp[j] = (image.Mem[model::MemEqBypMask[j / 5]] >> (j % 5) & 1) ? 1.0 : 0.0;
     record.BandFreq[j] = BoundedFrequency(image, a + 1);
     record.BandQ[j] = model::ParseNumber(view.qText).value_or(0.4);
-    record.BandGain[j] = record.BandByp[j] != 0 ? 0.0 : GainDb(view.gainPosition);
+    record.BandGain[j] = record.BandByp[j] != 0 ? 0.0 : EqGainDb(view.gainPosition);
 }
 
 QString EqOutputTip(const DevRecord& record, int o)
@@ -130,19 +125,19 @@ EqBandResult SetEqBand(DevImage& image, DevRecord& record, BandRow& outEqType, i
 
     EqBandResult result;
     EqBandView& view = result.view;
-    const double f = BandFrequency(image, a, controls.frequencyText);
-    ShowValues(view, p, q);
+    const double f = EqBandFrequency(image, a, controls.frequencyText);
+    ShowEqValues(view, p, q);
     view.frequencyText = model::NumberText(f);
     const double qValue = model::ParseNumber(view.qText).value_or(0.4);
     if (outEqType[j] == 0 && !PeakingAdmitted(f, qValue))
         return Refuse(image, record, outEqType, j);
 
     record.BandFreq[j] = f;
-    record.BandGain[j] = record.BandByp[j] != 0 ? 0.0 : GainDb(p);
+    record.BandGain[j] = record.BandByp[j] != 0 ? 0.0 : EqGainDb(p);
     record.BandQ[j] = qValue;
     view.type = outEqType[j];
-    view.typeCaption = TypeCaption(view.type);
-    PlaceMarker(view, GainDb(p), f);
+    view.typeCaption = EqTypeCaption(view.type);
+    PlaceEqMarker(view, EqGainDb(p), f);
     result.tip = EqOutputTip(record, o);
 
     image.Mem[model::MemEqBypMask[o]] = BypassMask(record, o);
@@ -159,16 +154,20 @@ EqBandResult SetEqBand(DevImage& image, DevRecord& record, BandRow& outEqType, i
 EqBandView EqBandFromImage(const DevImage& image, int j)
 {
     CheckBand(j);
-    const int a = model::MemEqBand[j];
+    return EqBandViewAt(image, model::MemEqBand[j]);
+}
+
+EqBandView EqBandViewAt(const DevImage& image, int a)
+{
     EqBandView view;
     const int f = BoundedFrequency(image, a + 1);
     const int q = std::min<int>(image.Mem[a + 3], EqLastQIndex);
     const int g = std::min<int>(image.Mem[a + 4], EqGainPositions);
-    ShowValues(view, EqGainPositions - g, q);
+    ShowEqValues(view, EqGainPositions - g, q);
     view.frequencyText = QString::number(f);
     view.type = image.Mem[a];
-    view.typeCaption = TypeCaption(view.type);
-    PlaceMarker(view, GainDb(view.gainPosition), f);
+    view.typeCaption = EqTypeCaption(view.type);
+    PlaceEqMarker(view, EqGainDb(view.gainPosition), f);
     return view;
 }
 

@@ -74,6 +74,24 @@ bool PeakingAdmitted(double f, double q);
 // Band j as the image holds it, every byte bounded to its field.
 EqBandView EqBandFromImage(const model::DevImage& image, int j);
 
+// The band record at Mem(a) (type, frequency high, low, Q index, gain byte)
+// as the image holds it, every byte but the type bounded to its field.
+EqBandView EqBandViewAt(const model::DevImage& image, int a);
+
+// Shared by the input equaliser's bands, which use the same record.
+// The gain in dB of a slider position.
+double EqGainDb(int position);
+// Gain, Q and bandwidth texts of a slider position and a Q index.
+void ShowEqValues(EqBandView& view, int position, int q);
+// The marker's place for a gain and frequency; it follows the slider's gain
+// even while the band is bypassed.
+void PlaceEqMarker(EqBandView& view, double gainDb, double f);
+// The type's caption; a type outside the list has none.
+QString EqTypeCaption(int type);
+// The frequency text reduced to whole hertz within 20..20000; a text that is
+// not a number reads the frequency stored in the record at Mem(a) first.
+double EqBandFrequency(const model::DevImage& image, int a, const QString& typed);
+
 // The slider position of a typed gain (limited to -12..+12 dB, half-dB steps).
 int EqGainPosition(double typedDb);
 

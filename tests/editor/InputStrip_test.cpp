@@ -2,13 +2,16 @@
 // processor: the exact frames of each change, what the strip shows, the
 // program apply's steps, and multi-frame changes that stop at the first
 // failed exchange on either link.
-#include "EditorFixture.h"
+#include "FailureFixture.h"
+#include "dynamics/windows/FrmNG.h"
 #include "editor/InputStripHandlers.h"
-#include "model/MemoryMap.h"
+#include "link/CommandData.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
 #include "params/gui/InputStripGui.h"
+#include "programs/windows/FrmEditLabel.h"
 #include "ui/controls/Figures.h"
 #include "ui/controls/NumBox.h"
 #include "ui/controls/Slider.h"
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTest>
 
@@ -128,6 +132,7 @@ TEST_F(InputStripTest, MicLineOnAnRs485BusSendsSixFramesToItsId)
     }
     EXPECT_EQ(frames[0][4], 0);
     EXPECT_EQ(frames[5][4], 1);
+    EXPECT_EQ(Hex(frames[1]), "F0 46 07 0D 00 00 00 00 00 00 00 FE F7"); // input 1's bit cleared
     EXPECT_EQ(model::DevMem[0].Mem[425], 254);
     EXPECT_FALSE(w->Combo1[0]->isHidden());
     EXPECT_TRUE(w->Combo4[0]->isEnabled());
@@ -179,63 +184,193 @@ TEST_F(InputStripTest, SwitchesOfTheWholeProcessorAndTheGateEnable)
 
 namespace {
 
-struct SequenceFailure {
-    bool serial;
-    unsigned n; // the frame of the sequence that goes unanswered
+// A stand-in in the place of a follow-up another family registers, for as
+// long as it lives; the registered one is back afterwards.
+template <class F> class StandIn {
+public:
+    StandIn(F& slot, F standIn) : slot_(slot), saved_(std::exchange(slot, std::move(standIn))) {}
+    ~StandIn() { slot_ = std::move(saved_); }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+private:
+    F& slot_;
+    F saved_;
 };
 
-class InputStripFailureTest : public InputStripTest, public testing::WithParamInterface<SequenceFailure> {
-protected:
-    editor::FrmCtrl* openLink()
-    {
-        if (GetParam().serial)
-            return openUsb();
-        return openTcp();
-    }
-    void expectFailureMessage()
-    {
-        if (GetParam().serial)
-            messages->expect(" The system will be close the communication with this device",
-                             "Communication problem");
-        else
-            messages->expect("Device @ IP:127.0.0.2 will be disconnected", "Communication problem");
-    }
-};
-
-std::string SequenceFailureName(const testing::TestParamInfo<SequenceFailure>& info)
+// A pair's "Stereo Mode" box ticked or cleared by code, and the pair setter.
+params::SetStatus SetPair(editor::FrmCtrl* w, int k, bool stereo)
 {
-    return std::string(info.param.serial ? "Usb" : "Tcp") + "At" + std::to_string(info.param.n);
+    {
+        const model::FlagGuard updating(model::Updating, true);
+        const QSignalBlocker block(w->Check11[k]);
+        w->Check11[k]->setChecked(stereo);
+    }
+    return params::SetStereoLinkIn(k);
 }
+
+class InputStripFailureTest : public FailureFixture {
+protected:
+    void pick(QComboBox* list, int index)
+    {
+        while (list->currentIndex() < index)
+            QTest::keyClick(list, Qt::Key_Down);
+        while (list->currentIndex() > index)
+            QTest::keyClick(list, Qt::Key_Up);
+    }
+};
 
 } // namespace
 
+TEST_F(InputStripTest, StereoPairLinksWithItsNamesAndUnlinksWithTheMaskAlone)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    const StandIn<params::PairCopySteps> noCopy(params::StereoCopyHook(), {});
+    ASSERT_EQ(SetPair(w, 0, true), params::SetStatus::Sent);
+    ASSERT_EQ(SetPair(w, 3, true), params::SetStatus::Sent);
+    w->Check4[2]->click(); // input 3 unbalanced: input 4 follows it
+    std::size_t mark = frameLog().size();
+    EXPECT_EQ(SetPair(w, 1, true), params::SetStatus::Sent);
+    auto frames = hexSince(mark);
+    ASSERT_EQ(frames.size(), 1u + 2u + 6u);
+    EXPECT_EQ(frames[0], "F0 46 00 11 03 CF 00 00 0B 00 00 00 F7"); // pairs 1, 2 and 4 at 975
+    EXPECT_EQ(frames[1], "F0 46 00 1F 03 00 00 00 00 00 00 F3 F7");
+    EXPECT_EQ(frames[3], "F0 46 00 18 03 30 49 6E 70 33 00 00 F7"); // "Inp3" at 800 + 16
+    EXPECT_EQ(frames[8], "F0 46 00 11 03 3D 00 00 52 00 00 00 F7"); // the "R" of "Inp3-R"
+    EXPECT_EQ(model::DevMem[0].Mem[911], 11);
+    EXPECT_FALSE(w->Check4[3]->isChecked());
+    for (int ch : {2, 3}) {
+        EXPECT_FALSE(w->Combo5[ch]->isEnabled());
+        EXPECT_EQ(w->Frame17[ch]->title(), ch == 2 ? "Inp3-L" : "Inp3-R");
+        EXPECT_EQ(w->Label300[24 + ch]->text(), w->Frame17[ch]->title());
+    }
+    expectMemoryEqualsImage();
+    // Unlinking sends the mask alone; the names keep their endings.
+    mark = frameLog().size();
+    EXPECT_EQ(SetPair(w, 1, false), params::SetStatus::Sent);
+    EXPECT_EQ(hexSince(mark), std::vector<std::string>{"F0 46 00 11 03 CF 00 00 09 00 00 00 F7"});
+    EXPECT_TRUE(w->Combo5[2]->isEnabled());
+    EXPECT_TRUE(w->Combo5[3]->isEnabled());
+    EXPECT_EQ(w->Frame17[3]->title(), "Inp3-R");
+    expectMemoryEqualsImage();
+}
+
+// Input 2 changes between Mic and Line; each case fails one of the six frames.
 TEST_P(InputStripFailureTest, MicLineStopsAtTheFailedFrame)
 {
     editor::FrmCtrl* w = openLink();
     ASSERT_TRUE(w);
-    const model::DevImage before = model::DevMem[0];
-    const std::size_t mark = frameLog().size();
-    sim().addFault(DropAt(sim().framesReceived() + GetParam().n));
-    expectFailureMessage();
     int linked = 0;
-    editor::InputLinks().LinkMicLine = [&](int) { ++linked; };
-    pick(w->Combo5[1], 0);
-    editor::InputLinks().LinkMicLine = {};
-    EXPECT_EQ(framesSince(mark).size(), GetParam().n); // nothing after the failed frame
-    EXPECT_EQ(linked, 0);
-    EXPECT_EQ(messages->messages().size(), 1u);
-    // The failed frame's byte is back as the processor had it before.
-    const int failedByte[] = {0, 425, 426, 0, 468, 0};
-    if (const int b = failedByte[GetParam().n - 1])
-        EXPECT_EQ(model::DevMem[0].Mem[b], before.Mem[b]);
-    EXPECT_FALSE(model::CtrlBusy);
-    EXPECT_TRUE(model::CommIdle);
-    // The strip shows the Line figure until the Mic/Line mask has gone out.
-    EXPECT_EQ(w->Line2[1]->isVisibleTo(w->Line2[1]->parentWidget()), GetParam().n <= 2);
+    const StandIn<editor::IndexRoutine> link(editor::InputLinks().LinkMicLine, [&](int) { ++linked; });
+    // The byte each frame carries: none for the brackets and the gain.
+    const int carried[] = {0, 425, 426, 0, 468, 0};
+    for (const unsigned n : positions({1, 2, 3, 4, 5, 6}, {1, 2, 4, 6})) {
+        const int mode = w->Combo5[1]->currentIndex();
+        const std::size_t mark = failAt(n);
+        pick(w->Combo5[1], 1 - mode);
+        expectStoppedAt(mark, n);
+        if (const int b = carried[n - 1]) {
+            EXPECT_EQ(model::DevMem[0].Mem[b], before.Mem[b]) << n;
+        }
+        EXPECT_EQ(linked, 0);
+        EXPECT_FALSE(model::CtrlBusy);
+        EXPECT_TRUE(model::CommIdle);
+        EXPECT_NE(w->window()->cursor().shape(), Qt::WaitCursor) << n;
+        // The strip shows the new figure once the Mic/Line mask has gone out.
+        const bool line = n > 2 ? mode == 0 : mode == 1;
+        EXPECT_EQ(w->Line2[1]->isVisibleTo(w->Line2[1]->parentWidget()), line) << n;
+        EXPECT_EQ(w->Line1[1]->isVisibleTo(w->Line1[1]->parentWidget()), !line) << n;
+        w = reconnect();
+        ASSERT_TRUE(w);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFrame, InputStripFailureTest,
-                         testing::Values(SequenceFailure{true, 1}, SequenceFailure{true, 2},
-                                         SequenceFailure{true, 4}, SequenceFailure{true, 6},
-                                         SequenceFailure{false, 3}, SequenceFailure{false, 5}),
-                         SequenceFailureName);
+// Pair 2 (inputs 3 and 4) goes stereo: the mask, a one-frame stand-in for the
+// channel copy, input 4's balanced mask and level frame, then three frames
+// for each of the two names. Each case fails one of the ten frames.
+TEST_P(InputStripFailureTest, StereoPairingStopsAtTheFailedFrame)
+{
+    editor::FrmCtrl* w = openLink();
+    ASSERT_TRUE(w);
+    int copies = 0;
+    params::StereoCopyHook() = [&](int left, int right) {
+        EXPECT_EQ(left, 2);
+        EXPECT_EQ(right, 3);
+        return params::FramePlan{
+            {[&] { ++copies; }, [] { return devlink::PhantomRequest(model::DevMem[0]); }}};
+    };
+    for (const unsigned n : positions({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 3, 8})) {
+        // Input 4's balanced switch differs from input 3's, and the left name is new.
+        if (w->Check4[3]->isChecked() == w->Check4[2]->isChecked())
+            w->Check4[3]->click();
+        model::ChannelName[0][2] = QStringLiteral("P%1").arg(n);
+        const QString leftCaption = w->Frame17[2]->title();
+        const QString rightCaption = w->Frame17[3]->title();
+        const bool rightBalanced = w->Check4[3]->isChecked();
+        copies = 0;
+        const std::size_t mark = failAt(n);
+        EXPECT_EQ(SetPair(w, 1, true), params::SetStatus::Failed);
+        expectStoppedAt(mark, n);
+        const bool linked = n > 1;
+        if (!linked) { // the mask frame failed: the image keeps the mask the processor had
+            EXPECT_EQ(model::DevMem[0].Mem[911], before.Mem[911]);
+        }
+        EXPECT_EQ(model::StereoLinkIn[0][1], linked) << n;
+        EXPECT_EQ(w->Check11[1]->isChecked(), linked) << n;
+        EXPECT_EQ(w->Combo5[2]->isEnabled(), !linked) << n;
+        EXPECT_EQ(w->Combo5[3]->isEnabled(), !linked) << n;
+        EXPECT_EQ(copies, linked ? 1 : 0) << n;
+        EXPECT_EQ(w->Check4[3]->isChecked(), n > 3 ? w->Check4[2]->isChecked() : rightBalanced) << n;
+        const QString left = n > 7 ? QStringLiteral("P%1-L").arg(n) : leftCaption;
+        EXPECT_EQ(w->Frame17[2]->title(), left) << n;
+        EXPECT_EQ(w->Check13[2]->text(), left) << n;
+        EXPECT_EQ(w->Frame17[3]->title(), rightCaption) << n;
+        EXPECT_EQ(w->Label13[3]->text(), rightCaption) << n;
+        w = reconnect();
+        ASSERT_TRUE(w);
+        // The next case starts from two mono inputs again.
+        if (model::StereoLinkIn[0][1]) {
+            EXPECT_EQ(SetPair(w, 1, false), params::SetStatus::Sent);
+        }
+    }
+    expectMemoryEqualsImage();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLinks, InputStripFailureTest, testing::Values(Wire::Usb, Wire::Tcp), WireName);
+
+// Pictures of the Inputs page and of the gate and names windows opened from
+// it, with a processor behind them, for a person to look at.
+TEST_F(InputStripTest, PicturesOfTheInputsPageAndItsNamedWindows)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    for (int n = 0; n < 30; ++n) // meters with readings
+        w->Timer1_Timer(0);
+    pick(w->Combo5[1], 0); // one Mic input beside the Line ones
+    w->Check5[2]->click();
+    const QString folder = qEnvironmentVariable("VELMORA_SHOTS", "/tmp/shots");
+    QDir().mkpath(folder);
+    w->SetTab(0);
+    EXPECT_TRUE(w->grab().save(folder + "/inputs-page.png"));
+    w->SetTab(10); // the overview labels each input's feedback or equaliser block
+    EXPECT_TRUE(w->grab().save(folder + "/inputs-overview.png"));
+    dynamics::FrmNG gate(2, w);
+    gate.adjustSize();
+    EXPECT_TRUE(gate.grab().save(folder + "/noise-gate.png"));
+    programs::FrmEditLabel names(w);
+    names.adjustSize();
+    EXPECT_TRUE(names.grab().save(folder + "/edit-names.png"));
+    // Every control of the two windows is named for tests and screen readers.
+    for (QDialog* dialog : {static_cast<QDialog*>(&gate), static_cast<QDialog*>(&names)})
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLineEdit*>(control) &&
+                !qobject_cast<QAbstractSlider*>(control))
+                continue;
+            EXPECT_FALSE(control->objectName().isEmpty()) << control->metaObject()->className();
+            EXPECT_EQ(control->accessibleDescription(), control->objectName());
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+        }
+    EXPECT_EQ(gate.Slider3->accessibleName(), "Input 3 noise gate Thr [dBu] slider");
+    EXPECT_EQ(names.Text1[9]->accessibleName(), "Output 2 name");
+}

@@ -3,18 +3,19 @@
 
 #include "editor/FrmCtrl.h"
 #include "link/CommandData.h"
-#include "model/MemoryMap.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "model/Tables.h"
 #include "params/FramePlan.h"
 #include "params/LinkGroups.h"
 #include "params/Quantisers.h"
 #include "params/SetStatus.h"
+#include "programs/windows/ModalOnEditor.h"
 #include "seams/Seams.h"
 #include "ui/controls/Naming.h"
 #include "ui/controls/NumBox.h"
@@ -39,6 +40,8 @@ namespace {
 const auto& ReleaseTexts = model::NgAttTable;
 const auto& AttackTexts = model::NgRelTable;
 constexpr int ThresholdTop = 80;
+constexpr int SliderHeight = 170;
+constexpr int BoxWidth = 70;
 constexpr int ReleaseTop = int(model::NgAttTableValue.size()) - 1;
 constexpr int AttackTop = int(model::NgRelTableValue.size()) - 1;
 
@@ -62,7 +65,10 @@ FrmNG::FrmNG(int selIn, editor::FrmCtrl* editor, QWidget* parent)
         slider = new ui::Slider(Qt::Vertical, top, sliders);
         ui::NameControl(box, boxName, -1, who + caption);
         ui::NameControl(slider, sliderName, -1, who + caption + " slider");
-        grid->addWidget(box, 0, c);
+        // Tall enough that each of the threshold's 81 steps is a pixel or two.
+        slider->setMinimumHeight(SliderHeight);
+        box->setFixedWidth(BoxWidth);
+        grid->addWidget(box, 0, c, Qt::AlignHCenter);
         grid->addWidget(slider, 1, c, Qt::AlignHCenter);
         grid->addWidget(new QLabel(caption, sliders), 2, c, Qt::AlignHCenter);
     };
@@ -172,12 +178,12 @@ bool FrmNG::Apply()
     return TxNoiseGate(SelIn) && CopyNoiseGatePair(SelIn);
 }
 
-void FrmNG::MoveFromEnter(ui::Slider* slider, int position)
+bool FrmNG::MoveFromEnter(ui::Slider* slider, int position)
 {
     if (slider->position() == position)
-        return;
+        return true;
     slider->setPosition(position);
-    Apply();
+    return Apply();
 }
 
 void FrmNG::Text6_KeyEnter()
@@ -189,8 +195,10 @@ void FrmNG::Text6_KeyEnter()
     }
     const double db = params::SnapGate1dB(std::clamp(*typed, -80.0, 0.0));
     Text6->setTextSilently(model::NumberText(db));
-    MoveFromEnter(Slider3, int(-db));
-    Apply();
+    // After a failed exchange the Enter sends nothing more: the device is
+    // offline by then, and a second change would reach the image alone.
+    if (MoveFromEnter(Slider3, int(-db)))
+        Apply();
 }
 
 void FrmNG::Text7_KeyEnter()
@@ -202,8 +210,8 @@ void FrmNG::Text7_KeyEnter()
     }
     const int j = std::clamp<int>(params::IndexGateAttack(*typed), 0, ReleaseTop);
     Text7->setTextSilently(ReleaseTexts[j]);
-    MoveFromEnter(Slider7, ReleaseTop - j);
-    Apply();
+    if (MoveFromEnter(Slider7, ReleaseTop - j))
+        Apply();
 }
 
 void FrmNG::Text12_KeyEnter()
@@ -215,19 +223,13 @@ void FrmNG::Text12_KeyEnter()
     }
     const int j = std::clamp<int>(params::IndexGateRelease(*typed), 0, AttackTop);
     Text12->setTextSilently(AttackTexts[j]);
-    MoveFromEnter(Slider8, AttackTop - j);
-    Apply();
+    if (MoveFromEnter(Slider8, AttackTop - j))
+        Apply();
 }
 
 bool FrmNG::Form_QueryUnload()
 {
-    if (!model::CommIdle) {
-        ui::ShowMessage(QStringLiteral("Please wait the last requested operation to be accomplished"),
-                        QStringLiteral("Close window"), ui::MsgIcon::Exclamation);
-        return false;
-    }
-    model::CommIdle = true;
-    return true;
+    return programs::MayCloseWindow();
 }
 
 void FrmNG::closeEvent(QCloseEvent* event)

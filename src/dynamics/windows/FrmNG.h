@@ -54,7 +54,8 @@ private:
     editor::FrmCtrl* Editor() const;
     // Sets a slider as the Enter of its box does: a move runs the change once
     // more, as the user moving the slider would, before the Enter's own change.
-    void MoveFromEnter(ui::Slider* slider, int position);
+    // False when that change failed.
+    bool MoveFromEnter(ui::Slider* slider, int position);
 
     const int slot_;
     QPointer<editor::FrmCtrl> editor_;

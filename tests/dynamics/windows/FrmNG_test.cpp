@@ -1,12 +1,14 @@
 // The noise-gate window on a real editor window against the simulated
 // processor: the frame of a change, the mirror on the editor, typed entries,
 // the copy to the stereo partner or link group, and failures.
-#include "../../editor/EditorFixture.h"
+#include "../../editor/FailureFixture.h"
 #include "dynamics/windows/FrmNG.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
+#include "model/Numbers.h"
 #include "ui/controls/NumBox.h"
 #include "ui/controls/Slider.h"
 
@@ -18,15 +20,14 @@ using namespace testing_support;
 
 namespace {
 
-class FrmNGTest : public EditorFixture {
-protected:
-    void typeAndEnter(ui::NumBox* box, const QString& text)
-    {
-        box->clear();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-};
+void typeAndEnter(ui::NumBox* box, const QString& text)
+{
+    box->clear();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+class FrmNGTest : public EditorFixture {};
 
 } // namespace
 
@@ -123,3 +124,62 @@ TEST_F(FrmNGTest, AFailedFrameEndsTheCopyAndTheClosedEditorIsLeftAlone)
     gate.Check5->click();
     EXPECT_EQ(w->Check5[3]->isChecked(), shown);
 }
+
+namespace {
+
+class FrmNGFailureTest : public FailureFixture {};
+
+} // namespace
+
+// Input 3's gate goes to inputs 1 and 7 of its link group, or to input 4, its
+// stereo partner; a threshold step starts the change, or a typed threshold
+// whose slider move sends first. Each case fails one frame.
+TEST_P(FrmNGFailureTest, TheCopyStopsAtTheFailedFrame)
+{
+    editor::FrmCtrl* w = openLink();
+    ASSERT_TRUE(w);
+    enum Start { Step, Typed };
+    struct Case {
+        bool group;
+        Start start;
+        unsigned n;
+    };
+    const std::vector<Case> cases =
+        serial() ? std::vector<Case>{{true, Step, 2}, {false, Typed, 1}}
+                 : std::vector<Case>{{true, Step, 1},  {true, Step, 2},  {true, Step, 3},
+                                     {false, Step, 1}, {false, Step, 2}, {false, Typed, 1}};
+    for (const Case& c : cases) {
+        model::InLinked[0] =
+            c.group ? std::array<uint8_t, 8>{1, 0, 1, 0, 0, 0, 1, 0} : std::array<uint8_t, 8>{};
+        model::StereoLinkIn[0] = {false, !c.group, false, false};
+        const std::vector<int> targets = c.group ? std::vector<int>{0, 6} : std::vector<int>{3};
+        std::vector<bool> ticked;
+        for (int k : targets)
+            ticked.push_back(w->Check5[k]->isChecked());
+        {
+            dynamics::FrmNG gate(2, w);
+            const std::size_t mark = failAt(c.n);
+            if (c.start == Step)
+                QTest::keyClick(gate.Slider3, Qt::Key_Up);
+            else
+                typeAndEnter(gate.Text6, QString::number(-gate.Slider3->position() - 5));
+            expectStoppedAt(mark, c.n);
+            EXPECT_TRUE(model::CommIdle);
+        }
+        const auto& mem = model::DevMem[0].Mem;
+        for (std::size_t j = 0; j < targets.size(); ++j) {
+            const int k = targets[j];
+            const unsigned frame = unsigned(j) + 2; // the source's own frame goes first
+            if (frame > c.n) {                      // never sent: the image and the editor as before
+                EXPECT_EQ(mem[model::MemNg[k]], before.Mem[model::MemNg[k]]) << c.n << " input " << k;
+                EXPECT_EQ(w->Check5[k]->isChecked(), ticked[j]) << c.n << " input " << k;
+            } else if (frame < c.n) {
+                EXPECT_EQ(mem[model::MemNg[k]], mem[model::MemNg[2]]) << c.n << " input " << k;
+            }
+        }
+        w = reconnect();
+        ASSERT_TRUE(w);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLinks, FrmNGFailureTest, testing::Values(Wire::Usb, Wire::Tcp), WireName);

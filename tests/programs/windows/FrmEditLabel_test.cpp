@@ -1,12 +1,13 @@
 // "Edit Names" on a real editor window: the frames of a new name, the names
 // of linked stereo pairs, the typing limit, and names of single bytes.
-#include "../../editor/EditorFixture.h"
+#include "../../editor/FailureFixture.h"
 #include "model/DeviceArrays.h"
 #include "model/Globals.h"
 #include "programs/windows/FrmEditLabel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,3 +134,40 @@ TEST_F(FrmEditLabelTest, CancelAndNoChangeNothing)
     EXPECT_EQ(model::DevMem[0].Mem, before.Mem);
     EXPECT_EQ(w->Option2[0]->text(), "Out1");
 }
+
+namespace {
+
+class FrmEditLabelFailureTest : public FailureFixture {};
+
+} // namespace
+
+// OK sends the sixteen new names in three frames each; each case fails one
+// frame. The channels before it are sent and shown, the rest keep their captions.
+TEST_P(FrmEditLabelFailureTest, TheNamesStopAtTheFailedFrame)
+{
+    editor::FrmCtrl* w = openLink();
+    ASSERT_TRUE(w);
+    for (const unsigned n : positions({1, 2, 3, 4, 26, 48}, {1, 27})) {
+        std::array<QString, 16> captions;
+        for (int ch = 0; ch < 16; ++ch)
+            captions[ch] = w->Check13[ch]->text();
+        programs::FrmEditLabel dialog(w);
+        for (int ch = 0; ch < 16; ++ch)
+            dialog.Text1[ch]->setText(QStringLiteral("%1n%2").arg(ch).arg(n));
+        messages->expect("               Are you sure ? ", "Edit Names", ui::MsgAnswer::Yes);
+        const std::size_t mark = failAt(n);
+        dialog.Command1[0]->click();
+        expectStoppedAt(mark, n, 1);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted); // it closes anyway
+        const int failed = int(n - 1) / 3;
+        for (int ch = 0; ch < 16; ++ch) {
+            const QString shown = ch < failed ? QStringLiteral("%1n%2").arg(ch).arg(n) : captions[ch];
+            EXPECT_EQ(w->Check13[ch]->text(), shown) << n << " channel " << ch;
+            EXPECT_EQ(w->Label13[ch]->text(), shown) << n << " channel " << ch;
+        }
+        w = reconnect();
+        ASSERT_TRUE(w);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLinks, FrmEditLabelFailureTest, testing::Values(Wire::Usb, Wire::Tcp), WireName);

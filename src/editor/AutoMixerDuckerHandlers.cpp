@@ -1,0 +1,130 @@
+// The overview page's automixer and ducker controls: "Active", the priority
+// boxes with their Confirm, the two "Edit parameter" buttons that open the
+// automixer and ducker windows; and the program apply's automixer and ducker
+// steps. The two windows open over the editor's device with its poll held
+// off until they close. These settings are device-wide: nothing is linked.
+#include "dynamics/windows/FrmAM.h"
+#include "dynamics/windows/FrmDucker.h"
+#include "editor/FrmCtrl.h"
+#include "editor/ProgramApply.h"
+#include "model/DevImage.h"
+#include "model/Flags.h"
+#include "model/Globals.h"
+#include "model/MemoryMap.h"
+#include "params/AutoMixer.h"
+#include "params/gui/AutoMixerDuckerGui.h"
+#include "programs/windows/ModalOnEditor.h"
+#include "seams/Seams.h"
+#include "ui/BusyPointer.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace editor {
+
+namespace {
+
+using params::SetStatus;
+
+void ColourConfirm(FrmCtrl& w)
+{
+    params::ShowRed(w.Command16, params::ConfirmRed(w.slot(), params::EditorPriorityBoxes(w)));
+}
+
+// The skeleton of the ducker's handlers, with the main window's busy pointer.
+void DuckerHandler(FrmCtrl& w, int k, const std::function<void(int)>& body)
+{
+    w.ValueHandler(k,
+                   [&w, &body](int index) {
+                       const ui::BusyPointer pointer(w.window());
+                       body(index);
+                       return SetStatus::Sent;
+                   },
+                   {});
+}
+
+// A priority box: at most four inputs; nothing is sent until Confirm.
+void Check8_Click(FrmCtrl& w, int k)
+{
+    DuckerHandler(w, k, [&w](int kk) {
+        if (params::PriorityTickRefused(params::EditorPriorityBoxes(w), kk)) {
+            ui::ShowMessage(params::MaxPriorityText, params::MaxPriorityTitle, ui::MsgIcon::Information);
+            const model::FlagGuard updating(model::Updating, true);
+            const QSignalBlocker block(w.Check8[kk]);
+            w.Check8[kk]->setChecked(false);
+            return;
+        }
+        ColourConfirm(w);
+    });
+}
+
+// Confirm sends the mask also when it has not changed; after a failed
+// exchange the button stays red.
+void Command16_Click(FrmCtrl& w)
+{
+    DuckerHandler(w, 0, [&w](int) {
+        params::ConfirmPriority(model::CurDev, params::EditorPriorityBoxes(w));
+        ColourConfirm(w);
+    });
+}
+
+void Wire(FrmCtrl& w)
+{
+    FrmCtrl* win = &w;
+    QObject::connect(w.Check7, &QCheckBox::clicked, &w,
+                     [win] { win->ValueHandler(0, [](int) { return params::SetAutoMixerActive(); }, {}); });
+    for (int k = 0; k < 8; ++k)
+        QObject::connect(w.Check8[k], &QCheckBox::clicked, &w, [win, k] { Check8_Click(*win, k); });
+    QObject::connect(w.Command16, &QPushButton::clicked, &w, [win] { Command16_Click(*win); });
+    QObject::connect(w.Command14, &QPushButton::clicked, &w,
+                     [win] { programs::ShowOverEditor<dynamics::FrmAM>(win->slot()); });
+    QObject::connect(w.Command15, &QPushButton::clicked, &w,
+                     [win] { programs::ShowOverEditor<dynamics::FrmDucker>(win->slot()); });
+}
+
+bool Ok(SetStatus s)
+{
+    return s != SetStatus::Failed;
+}
+
+// The "Active" box shows any non-zero byte ticked; a byte other than 0 or 1
+// goes out as 1 and stays in the image as it is.
+bool AutoMixer(FrmCtrl& w, int slot)
+{
+    auto& mem = model::DevMem[slot].Mem;
+    const uint8_t active = mem[model::MemAmActive];
+    {
+        const model::FlagGuard updating(model::Updating, true);
+        const QSignalBlocker block(w.Check7);
+        w.Check7->setChecked(active != 0);
+    }
+    const bool ok = Ok(params::SetAutoMixerActive());
+    if (active > 1)
+        mem[model::MemAmActive] = active;
+    return ok && Ok(params::SetAutoMixerOption(slot, model::DevMem[slot], mem[model::MemAmMode])) &&
+           Ok(params::SendGainSharing());
+}
+
+// The boxes from the stored mask, no limit applied; Confirm keeps its colour.
+bool Ducker(FrmCtrl& w, int slot)
+{
+    const uint8_t mask = model::DevMem[slot].Mem[model::MemDuckPrio];
+    for (int i = 0; i < 8; ++i) {
+        const model::FlagGuard updating(model::Updating, true);
+        const QSignalBlocker block(w.Check8[i]);
+        w.Check8[i]->setChecked(((mask >> i) & 1) != 0);
+    }
+    return Ok(params::SetDuckerPriority()) && Ok(params::SendDuckerHold()) && Ok(params::SendDuckerLevels());
+}
+
+const bool registered = [] {
+    FrmCtrl::AddWiring(Wire);
+    AddFillStep(80, "automixer", AutoMixer);
+    AddFillStep(90, "ducker", Ducker);
+    return true;
+}();
+
+} // namespace
+
+} // namespace editor

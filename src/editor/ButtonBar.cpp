@@ -1,0 +1,152 @@
+// The button bar's openers and handler, and the page jumps of the overview's
+// block-diagram labels.
+#include "editor/ButtonBar.h"
+
+#include "editor/FrmCtrl.h"
+#include "editor/Registry.h"
+#include "model/Flags.h"
+#include "model/Globals.h"
+#include "programs/windows/FrmConfigure.h"
+#include "programs/windows/FrmCopyChannel.h"
+#include "programs/windows/FrmSwitch.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMap>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace editor {
+
+namespace {
+
+QMap<QString, ButtonBarOpener>& Openers()
+{
+    static QMap<QString, ButtonBarOpener> openers{
+        {"FrmCopyInput",
+         [](int slot) {
+             programs::FrmCopyInput dialog(DevWindow(slot));
+             dialog.exec();
+         }},
+        {"FrmCopyOut",
+         [](int slot) {
+             programs::FrmCopyOut dialog(DevWindow(slot));
+             dialog.exec();
+         }},
+        {"FrmConfigure", programs::ShowConfigWindow},
+    };
+    return openers;
+}
+
+void Command2_Click(FrmCtrl& w, int n)
+{
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    const ButtonBarOpener opener = Openers().value(ButtonBarName(n));
+    if (!opener)
+        return;
+    // Loading and saving a program file hold the other editors' requests off.
+    const bool file = n <= 1;
+    if (file)
+        w.EnableOtherWindow(false);
+    opener(model::CurDev);
+    if (file)
+        w.EnableOtherWindow(true);
+}
+
+// A click on a block-diagram label shows the page it stands for, as a tab
+// click would (an output page redraws its graph).
+class PageJumps : public QObject {
+public:
+    PageJumps(FrmCtrl& w) : QObject(&w), w_(w) {}
+
+    void add(QLabel* label, int page)
+    {
+        if (!label)
+            return;
+        pages_.insert(label, page);
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && pages_.contains(watched))
+            Jump(pages_.value(watched));
+        return false;
+    }
+
+private:
+    void Jump(int page)
+    {
+        {
+            const model::FlagGuard busy(model::CtrlBusy, true);
+            w_.LoadCorrectWindow();
+            w_.SetTab(page);
+        }
+        w_.SSTab1_Click();
+    }
+
+    FrmCtrl& w_;
+    QMap<QObject*, int> pages_;
+};
+
+void Wire(FrmCtrl& w)
+{
+    for (int n = 0; n < int(w.Command2.size()); ++n)
+        if (w.Command2[n])
+            QObject::connect(w.Command2[n], &QPushButton::clicked, &w, [&w, n] { Command2_Click(w, n); });
+    if (w.Command9)
+        QObject::connect(w.Command9, &QPushButton::clicked, &w, [&w] {
+            programs::ShowSwitchWindow(w.slot());
+        });
+    auto* jumps = new PageJumps(w);
+    for (int i = 0; i < 8; ++i) {
+        // Input "Gain" and "Feedback" labels: the Inputs page. "NG" goes nowhere.
+        jumps->add(w.Label100[i], 0);
+        jumps->add(w.Label100[10 + i], 0);
+    }
+    for (int o = 0; o < 8; ++o) {
+        for (int s = 0; s < 7; ++s)
+            jumps->add(w.Label100[200 + 10 * s + o], o + 1);
+        jumps->add(w.Label200[o], o + 1);
+    }
+    for (int n = 0; n < 32; ++n)
+        jumps->add(w.Label300[n], n >= 16 && n <= 23 ? n - 15 : 0);
+}
+
+const bool registered = [] {
+    FrmCtrl::AddWiring(Wire);
+    return true;
+}();
+
+} // namespace
+
+void SetButtonBarOpener(const QString& name, ButtonBarOpener opener)
+{
+    if (opener)
+        Openers().insert(name, std::move(opener));
+    else
+        Openers().remove(name);
+}
+
+QString ButtonBarName(int n)
+{
+    static const char* const names[13] = {"LoadProgramFromPC",
+                                          "SaveProgramToPC",
+                                          "FrmStore",
+                                          "FrmRead",
+                                          "",
+                                          "",
+                                          "",
+                                          "",
+                                          "FrmCopyInput",
+                                          "FrmCopyOut",
+                                          "FrmReadExtra",
+                                          "FrmStoreExtra",
+                                          "FrmConfigure"};
+    return n >= 0 && n < 13 ? QString::fromLatin1(names[n]) : QString();
+}
+
+} // namespace editor

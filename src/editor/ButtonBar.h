@@ -1,0 +1,25 @@
+// The editor's button bar: program files, program slots, channel copies and
+// the external-signal configuration. Each button opens its window through an
+// opener that the window's family registers by name; a button whose window
+// has no opener yet does nothing.
+//
+// Names: "LoadProgramFromPC" (button 0), "SaveProgramToPC" (1), "FrmStore"
+// (2), "FrmRead" (3), "FrmCopyInput" (8), "FrmCopyOut" (9), "FrmReadExtra"
+// (10), "FrmStoreExtra" (11), "FrmConfigure" (12).
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace editor {
+
+// Opens the window for the device in `slot` (CurDev already), modal.
+using ButtonBarOpener = std::function<void(int slot)>;
+
+// Registers (or, with an empty opener, removes) the opener of a button.
+void SetButtonBarOpener(const QString& name, ButtonBarOpener opener);
+
+// The name of button n's window, or an empty text for an index with no button.
+QString ButtonBarName(int n);
+
+} // namespace editor

@@ -1,0 +1,34 @@
+// The Inputs page's equaliser "Edit" buttons: each opens the input
+// equaliser window on its input, with the editor's meter poll held off.
+#include "editor/FrmCtrl.h"
+#include "eq/windows/FrmEqIn.h"
+#include "model/Flags.h"
+
+#include <QPushButton>
+
+namespace editor {
+
+namespace {
+
+void Command10_Click(FrmCtrl& w, int i)
+{
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    eq::FrmEqIn window(i, &w, &w);
+    window.exec();
+}
+
+void Wire(FrmCtrl& w)
+{
+    for (int i = 0; i < 8; ++i)
+        QObject::connect(w.Command10[i], &QPushButton::clicked, &w, [&w, i] { Command10_Click(w, i); });
+}
+
+const bool registered = [] {
+    FrmCtrl::AddWiring(Wire);
+    return true;
+}();
+
+} // namespace
+
+} // namespace editor

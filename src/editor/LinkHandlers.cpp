@@ -1,0 +1,122 @@
+// The editor's link-group boxes and "Stereo Mode" boxes, the program apply's
+// link-group step, and the registration of the linked-change walkers as the
+// follow-ups of every family's handlers.
+#include "editor/CrossoverDelayHandlers.h"
+#include "editor/EqHooks.h"
+#include "editor/FrmCtrl.h"
+#include "editor/Hooks.h"
+#include "editor/InputStripHandlers.h"
+#include "editor/ProgramApply.h"
+#include "model/DeviceArrays.h"
+#include "model/Flags.h"
+#include "model/Globals.h"
+#include "params/gui/ChannelCopyGui.h"
+#include "params/gui/InputStripGui.h"
+#include "params/gui/LinksGui.h"
+#include "params/gui/QuietWrite.h"
+#include "seams/Seams.h"
+#include "ui/BusyPointer.h"
+
+#include <QCheckBox>
+#include <QPointer>
+
+namespace editor {
+
+namespace {
+
+using params::SetStatus;
+
+// A walker as a follow-up: its outcome is the walker's own business.
+IndexRoutine Routine(SetStatus (*walker)(int))
+{
+    return [walker](int index) { walker(index); };
+}
+
+void Check13_Click(FrmCtrl& w, int n)
+{
+    if (model::Updating)
+        return;
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    if (n < 8)
+        params::SetInputLinkGroup(n);
+    else
+        params::SetOutputLinkGroup(n - 8);
+}
+
+QString StereoQuestion(int slot, int k)
+{
+    return "In Stereo Mode the system will copy the setting from " + model::ChannelName[slot][2 * k] +
+           " to " + model::ChannelName[slot][2 * k + 1] + ",\r\ndo you want to continue?";
+}
+
+// Pair k's "Stereo Mode" box. The busy flag keeps the poll out and CommIdle
+// keeps the window open while the mask, the copy and the names go out.
+void Check11_Click(FrmCtrl& w, int k)
+{
+    if (model::Updating)
+        return;
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    const int slot = model::CurDev;
+    const bool ticked = w.Check11[k]->isChecked();
+    if (ticked && ui::ShowMessage(StereoQuestion(slot, k), "Stereo mode", ui::MsgIcon::None,
+                                  ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes) {
+        params::Quietly(w.Check11[k], [](QCheckBox* b) { b->setChecked(false); });
+        return;
+    }
+    const ui::BusyPointer pointer(&w);
+    const model::FlagGuard idle(model::CommIdle, false);
+    if (ticked) {
+        // Both inputs of a stereo pair leave the input link group.
+        for (int i = 2 * k; i <= 2 * k + 1; ++i) {
+            model::InLinked[slot][i] = 0;
+            params::Quietly(w.Check13[i], [](QCheckBox* b) { b->setChecked(false); });
+        }
+        params::SetInputLinkGroup(2 * k);
+        params::SetInputLinkGroup(2 * k + 1);
+    }
+    params::SetStereoLinkIn(k);
+}
+
+void Wire(FrmCtrl& w)
+{
+    for (int n = 0; n < 16; ++n)
+        QObject::connect(w.Check13[n], &QCheckBox::clicked, &w, [&w, n] { Check13_Click(w, n); });
+    for (int k = 0; k < 4; ++k)
+        QObject::connect(w.Check11[k], &QCheckBox::clicked, &w, [&w, k] { Check11_Click(w, k); });
+}
+
+// Applying a program dissolves both link groups.
+bool LinkGroups(FrmCtrl&, int)
+{
+    params::DissolveInputLinks();
+    params::DissolveOutputLinks();
+    return true;
+}
+
+const bool registered = [] {
+    FrmCtrl::AddWiring(Wire);
+    AddFillStep(330, "link groups", LinkGroups);
+    LevelFollowUps& levels = FollowUps();
+    levels.LinkGain = Routine(params::LinkGain);
+    levels.LinkGainBypass = Routine(params::LinkGainBypass);
+    levels.LinkPhase = Routine(params::LinkPhase);
+    InputFollowUps& inputs = InputLinks();
+    inputs.LinkInputFilter = Routine(params::LinkInputFilter);
+    inputs.LinkBalanced = Routine(params::LinkBalanced);
+    inputs.LinkSelFbkEq = Routine(params::LinkSelFbkEq);
+    inputs.LinkFeedback = Routine(params::LinkFeedback);
+    inputs.LinkMicLine = Routine(params::LinkMicLine);
+    inputs.LinkNoiseGate = Routine(params::LinkNoiseGate);
+    EqLinks().LinkEqBandFromCtl = Routine(params::LinkEqBandFromCtl);
+    EqLinks().LinkEqBand = [](int j, int k) { return params::LinkEqBand(j, k); };
+    XoDelayFollowUps().LinkCrossover = Routine(params::LinkCrossover);
+    XoDelayFollowUps().LinkDelay = Routine(params::LinkDelay);
+    params::StereoCopyHook() = params::InputCopySteps;
+    return true;
+}();
+
+} // namespace
+
+} // namespace editor
