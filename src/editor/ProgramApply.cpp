@@ -1,5 +1,5 @@
 // The ordered fill steps of the program apply, the steps of the channel
-// level family, and the apply's own frames and link-group step.
+// level family, and the apply's own input-equaliser frames.
 #include "editor/ProgramApply.h"
 
 #include "editor/FrmCtrl.h"
@@ -13,7 +13,6 @@
 #include "model/Globals.h"
 #include "model/MemoryMap.h"
 #include "params/ChannelLevel.h"
-#include "params/LinkGroups.h"
 #include "params/Sequence.h"
 #include "params/gui/ChannelLevelGui.h"
 #include "ui/controls/Figures.h"
@@ -22,7 +21,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSignalBlocker>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -192,24 +190,6 @@ bool InputEqBands(FrmCtrl&, int slot)
     return true;
 }
 
-// Step 33: every link box cleared with the groups (cleared at the start).
-bool LinkBoxes(FrmCtrl& w, int slot)
-{
-    {
-        const model::FlagGuard updating(model::Updating, true);
-        for (int k = 0; k < 16; ++k) {
-            const QSignalBlocker block(w.Check13[k]);
-            w.Check13[k]->setChecked(false);
-        }
-    }
-    for (int k = 0; k < 8; ++k) {
-        params::SetInputLinkGroup(model::InLinked[slot], model::InLinkMask[slot], model::StereoLinkIn[slot],
-                                  k, false);
-        params::SetOutputLinkGroup(model::OutLinked[slot], model::OutLinkMask[slot], k, false);
-    }
-    return true;
-}
-
 // Step 34: every graph plotted from the new curves.
 bool RedrawGraphs(FrmCtrl&, int)
 {
@@ -226,7 +206,6 @@ const bool registered = [] {
     AddFillStep(160, "master levels", Masters);
     AddFillStep(170, "input equaliser block", InputEqBlock);
     AddFillStep(180, "input equaliser bands", InputEqBands);
-    AddFillStep(330, "link groups", LinkBoxes);
     AddFillStep(340, "graphs", RedrawGraphs);
     return true;
 }();

@@ -25,12 +25,11 @@ using namespace testing_support;
 
 namespace {
 
-// One group of frames of a complete resend: the commands of one element, how
-// many elements, and whether the routing, automixer and ducker family sends it.
+// One group of frames of a complete resend: the commands of one element and
+// how many elements.
 struct Group {
     std::vector<uint8_t> cmds;
     int elements;
-    bool mixerFamily = false;
 };
 
 // The resend in the apply's order: 451 frames when every family is in.
@@ -40,8 +39,8 @@ const std::vector<Group> ResendGroups = {
     {{0x06}, 1},                         // feedback deviation
     {{0x15}, 8},                         // feedback on/off
     {{0x60}, 8},                         // noise gates
-    {{0x61, 0x62, 0x64}, 1, true},       // automixer
-    {{0x66, 0x67, 0x69}, 1, true},       // ducker
+    {{0x61, 0x62, 0x64}, 1},             // automixer
+    {{0x66, 0x67, 0x69}, 1},             // ducker
     {{0x1D, 0x15}, 8},                   // feedback or equaliser
     {{0x01, 0x01}, 16},                  // channel gain, then mute
     {{0x0D, 0x15, 0x34, 0x1D}, 8},       // Mic/Line applied
@@ -53,19 +52,18 @@ const std::vector<Group> ResendGroups = {
     {{0x02}, 8},                         // delays
     {{0x03, 0x03, 0x03, 0x03, 0x03}, 8}, // compressors
     {{0x07, 0x07, 0x07}, 8},             // limiters
-    {{0x08}, 64, true},                  // crosspoints
+    {{0x08}, 64},                        // crosspoints
     {{0x14}, 1},                         // phantom power
     {{0x18, 0x11, 0x11}, 16},            // channel names
     {{0x4B}, 1},                         // front-panel lock
 };
 
-std::vector<uint8_t> ExpectedCommands(bool withMixerFamily)
+std::vector<uint8_t> ExpectedCommands()
 {
     std::vector<uint8_t> cmds;
     for (const Group& g : ResendGroups)
-        if (withMixerFamily || !g.mixerFamily)
-            for (int e = 0; e < g.elements; ++e)
-                cmds.insert(cmds.end(), g.cmds.begin(), g.cmds.end());
+        for (int e = 0; e < g.elements; ++e)
+            cmds.insert(cmds.end(), g.cmds.begin(), g.cmds.end());
     return cmds;
 }
 
@@ -85,6 +83,7 @@ TEST_F(ProgramApplyTest, AFileLoadResendsTheWholeProgramInTheApplysOrder)
     // Inputs 0..3 in Line mode, 4..7 in Mic mode, so both equaliser sets go out.
     model::DevImage image = model::DevMem[0];
     image.Mem[model::MemMicLineMask] = 0x0F;
+    image.Mem[model::MemMix[9]] = 12; // a live crosspoint at -18 dB
     const QString path = dataPath("preset/resend.VMX");
     QDir(dataDir()).mkpath("preset");
     SaveImage(path, image);
@@ -102,16 +101,10 @@ TEST_F(ProgramApplyTest, AFileLoadResendsTheWholeProgramInTheApplysOrder)
     std::vector<uint8_t> cmds;
     for (std::size_t k = 1; k + 1 < sent.size(); ++k)
         cmds.push_back(sent[k][3]);
-    // The routing, automixer and ducker family registers its own steps; until
-    // it has, its 70 frames and 64 progress steps are missing from the apply.
-    const bool mixerFamily = std::count(cmds.begin(), cmds.end(), 0x08) > 0;
-    if (!mixerFamily)
-        std::cout << "[ note ] routing, automixer and ducker steps not registered: 381 of 451 frames\n";
-    EXPECT_EQ(cmds, ExpectedCommands(mixerFamily));
-    if (mixerFamily)
-        EXPECT_EQ(sent.size(), 453u);
+    EXPECT_EQ(cmds, ExpectedCommands());
+    EXPECT_EQ(sent.size(), 453u);
     EXPECT_EQ(w->ProgressBar1->maximum(), 289);
-    EXPECT_EQ(w->ProgressBar1->value(), mixerFamily ? 275 : 211);
+    EXPECT_EQ(w->ProgressBar1->value(), 275);
     EXPECT_FALSE(w->ProgressBar1->isVisible());
     EXPECT_FALSE(model::TransferFlag);
     EXPECT_TRUE(model::CommIdle);

@@ -64,9 +64,7 @@ TEST_F(FrmReadTest, ReadingAProgramSlotRecallsItAndFillsTheEditorWithoutSending)
     expectImageIs(slotBytes(2));
     expectMemoryEqualsImage();
     EXPECT_EQ(w->ProgressBar1->maximum(), 403);
-    // The apply's 275 steps; 211 until the routing family registers its crosspoints.
-    const int steps = w->ProgressBar1->value() - 114;
-    EXPECT_TRUE(steps == 275 || steps == 211) << steps;
+    EXPECT_EQ(w->ProgressBar1->value(), 114 + 275);
     EXPECT_FALSE(w->ProgressBar1->isVisible());
     EXPECT_EQ(w->Label8->text(), "P03: Speech          ");
     EXPECT_EQ(w->windowTitle(), "IP:127.0.0.2  Velmora - Program load from device - 03: Speech          ");

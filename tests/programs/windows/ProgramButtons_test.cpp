@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
 
 using namespace testing_support;
@@ -99,7 +100,7 @@ TEST_F(ProgramButtonsTest, AFileSavedFromOneProcessorLoadsIntoAnotherWithEqualMe
     const std::size_t mark = processors[1]->log().size();
     programs::LoadProgramFile(1);
     const auto sent = processors[1]->log().received();
-    EXPECT_GE(sent.size() - mark, 383u);
+    EXPECT_EQ(sent.size() - mark, 453u);
     EXPECT_EQ(w->windowTitle(), "IP:127.0.0.3  Velmora - Program loaded from PC hall.VMX");
 
     const auto a = processors[0]->station().memory(64, 912);
@@ -125,13 +126,41 @@ TEST_F(ProgramButtonsTest, ALoadOverAPacedSerialLinkSendsTheBatchInOrder)
     const std::size_t mark = frameLog().size();
     programs::LoadProgramFile(0);
     const auto sent = framesSince(mark);
-    ASSERT_GE(sent.size(), 383u);
+    ASSERT_EQ(sent.size(), 453u);
     EXPECT_EQ(Hex(sent.front()), "F0 46 00 1E 00 00 00 00 00 00 00 00 F7");
     EXPECT_EQ(Hex(sent[1]).substr(0, 14), "F0 46 00 1F 00"); // the balanced mask of input 0
     EXPECT_EQ(Hex(sent[sent.size() - 2]).substr(0, 11), "F0 46 00 4B");
     EXPECT_EQ(Hex(sent.back()), "F0 46 00 1E 01 00 00 00 00 00 00 00 F7");
     EXPECT_EQ(w->windowTitle(), " Velmora - Program loaded from PC foyer.VMX");
     expectMemoryEqualsImage();
+}
+
+TEST_F(ProgramButtonsTest, TheEditorsButtonsOpenTheProgramWindowsAndFiles)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    for (const auto& [button, form] :
+         {std::pair{2, "FrmStore"}, {11, "FrmStoreExtra"}, {3, "FrmRead"}, {10, "FrmReadExtra"}}) {
+        QString opened;
+        OnNextModal([&](QWidget* d) {
+            opened = d->objectName();
+            EXPECT_TRUE(model::CtrlBusy);
+            d->close();
+        });
+        w->Command2[button]->click();
+        EXPECT_EQ(opened, form);
+    }
+    const QString path = dataPath("preset/bar.VMX");
+    dialogs->choose(path);
+    w->Command2[1]->click();
+    EXPECT_EQ(FileBytes(path), model::EncodeImage(model::DevMem[0]));
+    dialogs->choose(path);
+    const std::size_t mark = frameLog().size();
+    w->Command2[0]->click();
+    EXPECT_EQ(framesSince(mark).size(), 453u);
+    EXPECT_EQ(w->windowTitle(), "IP:127.0.0.2  Velmora - Program loaded from PC bar.VMX");
+    EXPECT_FALSE(model::CtrlBusy);
+    EXPECT_TRUE(model::CommIdle);
 }
 
 TEST_F(ProgramButtonsTest, TheLoadMeetsFilesOfEverySize)
@@ -183,7 +212,7 @@ TEST_P(ProgramLoadFaultTest, NoReplyStopsTheLoadAndChangesNeitherImageNorRecord)
     ASSERT_TRUE(w);
     // A first load counts the batch and leaves a program to fall back to.
     const std::size_t batch = load(saveImage("first.VMX", variedImage(1)));
-    ASSERT_GE(batch, 383u);
+    ASSERT_EQ(batch, 453u);
     const std::size_t at[] = {1, batch / 2, batch - 1, batch};
     const std::size_t silentAt = at[GetParam()];
 
