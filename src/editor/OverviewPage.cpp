@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace editor {
 
 using build::Place;
@@ -60,10 +63,15 @@ void InputRow(Controls& c, QWidget* d, int i)
     c.Label100[20 + i] =
         StageLabel(d, {4100, y + 150, 500, 300}, "NG", "Label100", 20 + i, who + " noise gate stage");
     MuteLines(c, d, i, {1350, y + 60, 3300, 500});
-    for (int o = 0; o < 8; ++o)
+    // A cross-point's line runs from the input's row to the output's row,
+    // between the noise-gate stage and the output block.
+    for (int o = 0; o < 8; ++o) {
+        const int top = RowTop + RowStep * std::min(i, o) + 285;
+        const int height = RowStep * std::abs(o - i) + 30;
         c.Line1000[8 * o + i] =
-            Place(new ui::LineFigure(true, d), {4750 + 200 * o, y + 270, 180, 30}, "Line1000", 8 * o + i,
+            Place(new ui::LineFigure(o > i, d), {4650, top, 1800, height}, "Line1000", 8 * o + i,
                   QStringLiteral("Input %1 into output %2 line").arg(i + 1).arg(o + 1));
+    }
 }
 
 void OutputRow(Controls& c, QWidget* d, int o)
