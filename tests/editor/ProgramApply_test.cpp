@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QTest>
 #include <random>
 
 using namespace testing_support;
@@ -74,7 +75,16 @@ void SaveImage(const QString& path, const model::DevImage& image)
     file.write(model::EncodeImage(image));
 }
 
-class ProgramApplyTest : public EditorFixture {};
+class ProgramApplyTest : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        // A close that an earlier test's failure left pending runs now.
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EditorFixture::SetUp();
+    }
+};
 
 TEST_F(ProgramApplyTest, AFileLoadResendsTheWholeProgramInTheApplysOrder)
 {
