@@ -5,8 +5,10 @@
 #include "ui/controls/Figures.h"
 #include "ui/controls/TextLabel.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <functional>
 
@@ -135,6 +137,26 @@ TEST_F(FiguresTest, LedsShowTheirLastColourAndLookAlikeForOneColour)
         const QImage ia = a->grab().toImage(), ib = b->grab().toImage();
         EXPECT_EQ(ia, ib);
         EXPECT_EQ(QColor(ia.pixel(6, 6)), colour);
+    }
+}
+
+TEST_F(FiguresTest, MeterBarsOnScreenFollowEveryValue)
+{
+    // What the window shows, painted only where the bars asked: one bar
+    // stepped through values, the other set to each value from empty.
+    SideBySide<MeterBar, MeterBar> bars(QSize(14, 120));
+    const auto shown = [&bars](MeterBar* bar) {
+        QCoreApplication::processEvents();
+        const QPoint at = bar->mapTo(&bars.window, QPoint(0, 0));
+        return bars.window.screen()->grabWindow(bars.window.winId()).toImage().copy(QRect(at, bar->size()));
+    };
+    for (float v : {10.0f, 10.01f, 31.5f, 49.0f, 50.0f, 2.2f, 0.0f, 25.0f}) {
+        SCOPED_TRACE(v);
+        bars.a->setValue(v);
+        bars.b->setValue(0);
+        QCoreApplication::processEvents();
+        bars.b->setValue(v);
+        EXPECT_EQ(shown(bars.a), shown(bars.b));
     }
 }
 

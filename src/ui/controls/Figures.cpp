@@ -151,16 +151,26 @@ void MeterBar::setValue(float value)
     value = std::clamp(value, 0.0f, Maximum);
     if (value == value_)
         return;
+    const int before = filled();
     value_ = value;
-    update();
+    // Only the rows between the old and the new top of the bar change, and
+    // none where both fall on the same pixel row.
+    const int after = filled();
+    if (after != before)
+        update(QRect(0, height() - 1 - std::max(before, after), width(), std::abs(after - before)));
+}
+
+int MeterBar::filled() const
+{
+    return int(float(height() - 2) * value_ / Maximum);
 }
 
 void MeterBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(40, 40, 40));
-    const int filled = int(float(height() - 2) * value_ / Maximum);
-    p.fillRect(QRect(1, height() - 1 - filled, width() - 2, filled), QColor(0, 192, 0));
+    const int top = filled();
+    p.fillRect(QRect(1, height() - 1 - top, width() - 2, top), QColor(0, 192, 0));
 }
 
 LineFigure::LineFigure(bool falling, QWidget* parent) : QWidget(parent), falling_(falling)

@@ -74,6 +74,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // The bar's height in pixels.
+    int filled() const;
+
     float value_ = 0;
 };
 
