@@ -100,10 +100,10 @@ void BuildEqualiser(Controls& c, QWidget* page, int o, const QString& who)
         c.Command3[j] = Place(new QPushButton("PEQ", e), {x, 270, 1400, 330}, "Command3", j, band + " type");
         c.Text4[j] =
             Place(new ui::NumBox(ui::boxes::EqFreq, e), {x, 660, 1400, 300}, "Text4", j, band + " frequency");
-        c.Text5[j] = Place(new ui::NumBox(ui::boxes::EqQ, e), {x, 1020, 560, 300}, "Text5", j, band + " Q");
+        c.Text5[j] = Place(new ui::NumBox(ui::boxes::EqQ, e), {x, 1020, 420, 300}, "Text5", j, band + " Q");
         c.UpDown3[j] =
-            Place(new ui::UpDown(0, 96, e), {x + 580, 1005, 240, 330}, "UpDown3", j, band + " Q step");
-        c.Text50[j] = Place(new ui::NumBox(ui::boxes::EqQ, e), {x + 840, 1020, 560, 300}, "Text50", j,
+            Place(new ui::UpDown(0, 96, e), {x + 430, 1005, 210, 330}, "UpDown3", j, band + " Q step");
+        c.Text50[j] = Place(new ui::NumBox(ui::boxes::EqQ, e), {x + 650, 1020, 750, 300}, "Text50", j,
                             band + " bandwidth");
         c.Slider2[j] = Place(new ui::Slider(Qt::Vertical, 48, e), {x + 60, 1410, 420, 1560}, "Slider2", j,
                              band + " gain fader");
