@@ -699,3 +699,19 @@ TEST_F(FrmEqInTest, TheMagnitudeCurveRunsToTheRightEdge)
     for (int x : {0, 300, 540, 560, 575})
         EXPECT_TRUE(red(x)) << "column " << x;
 }
+
+// A Mic input whose feedback suppressor is chosen has a tab that cannot be
+// picked; opened on that input, the window still shows its own Mic bands.
+TEST_F(FrmEqInTest, OpenedOnAnInputWhoseTabCannotBePickedShowsItsBands)
+{
+    editor = openTcp();
+    ASSERT_TRUE(editor);
+    setMic(0, false);
+    storeBytes(480 + 16, {1, 0x01, 0xF4, 10, 30}); // band 1 of input 1's Mic set: 500 Hz
+    eq::FrmEqIn& win = reopen(0);
+    EXPECT_FALSE(win.SSTab1->isTabEnabled(0));
+    EXPECT_EQ(win.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(win.SelIn, 0);
+    EXPECT_EQ(win.Text4[0]->text(), "500");
+    EXPECT_EQ(win.Command3[0]->text(), "HiSHF Q");
+}
