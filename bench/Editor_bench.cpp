@@ -5,16 +5,20 @@
 //   figure, reopen within a fifth of the first open);
 // - memory: resident memory added by one more open editor (goal: 15 MB);
 // - the meter poll: the editor's own CPU per tick against the tick's wall time
-//   over loopback TCP to velmora-sim in another process (goal: under 5 %), and
-//   an editor left polling for 10 s, as a fraction of one core (goal: 1 %).
+//   over loopback TCP to velmora-sim in another process: the tick's CPU less
+//   what its round trips alone cost, against their wall time (goal: under
+//   5 %), and an editor left polling for 10 s, as a fraction of one core
+//   (goal: 1 %).
 // Run inside the test namespace with the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen scripts/netns.sh build-bench/bench/bench_Editor_bench
 #include "SimProcess.h"
 #include "comm/Settings.h"
 #include "editor/FrmCtrl.h"
 #include "editor/Registry.h"
+#include "link/Commands.h"
 #include "link/Connect.h"
 #include "link/DeviceSlots.h"
+#include "link/ModRxTx.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -217,6 +221,24 @@ editor::FrmCtrl* ConnectedEditor()
     return editor::DevWindow(slot);
 }
 
+// The tick's round trips on their own: the frames a tick on `page` sends,
+// with nothing shown. Returns the thread CPU and the wall time they took.
+std::pair<double, double> BareRoundTrips(int slot, int page)
+{
+    const double c0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID), t0 = WallSeconds();
+    if (page <= 8)
+        devlink::SendFrame(slot,
+                           devlink::PlainRequest(page == 0 ? devlink::CmdInMeters : devlink::CmdOutMeters));
+    devlink::SendFrame(slot, devlink::PlainRequest(devlink::CmdStatus));
+    return {CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - c0, WallSeconds() - t0};
+}
+
+// The editor's own CPU per tick is the tick's thread CPU (the poll, the
+// reply parsing and the painting it causes) less what the same round trips
+// cost on their own (the socket calls, and the kernel's loopback work that
+// Linux bills to the sending thread). It is set against the wall time of
+// those round trips. Ticks and bare round trips alternate, so both see the
+// same load on the machine.
 void MeterPollTick(benchmark::State& state)
 {
     editor::FrmCtrl* w = ConnectedEditor();
@@ -224,10 +246,10 @@ void MeterPollTick(benchmark::State& state)
         state.SkipWithError("no processor");
         return;
     }
-    w->SetTab(int(state.range(0)));
-    // The thread's CPU includes the kernel's loopback work for both ends of
-    // each exchange; its user part is the editor's own work.
-    double cpu = 0, wall = 0;
+    const int page = int(state.range(0));
+    w->SetTab(page);
+    Settle(); // the page's first paint belongs to the page change, not to a tick
+    double cpu = 0, wall = 0, bareCpu = 0, bareWall = 0;
     const double u0 = UserSeconds();
     for (auto _ : state) {
         const double c0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID), t0 = WallSeconds();
@@ -235,8 +257,19 @@ void MeterPollTick(benchmark::State& state)
         Settle(); // the meters and LEDs are painted
         cpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - c0;
         wall += WallSeconds() - t0;
+        state.PauseTiming();
+        const auto [c, t] = BareRoundTrips(30, page);
+        bareCpu += c;
+        bareWall += t;
+        state.ResumeTiming();
     }
-    state.counters["cpu_us_per_tick"] = 1e6 * cpu / double(state.iterations());
+    const double n = double(state.iterations());
+    state.counters["cpu_us_per_tick"] = 1e6 * cpu / n;
+    state.counters["round_trips_us"] = 1e6 * bareWall / n;
+    state.counters["round_trips_cpu_us"] = 1e6 * bareCpu / n;
+    state.counters["own_cpu_us_per_tick"] = 1e6 * (cpu - bareCpu) / n;
+    // The goal: the editor's own CPU against the tick's round trips.
+    state.counters["own_share_of_round_trips"] = (cpu - bareCpu) / bareWall;
     state.counters["cpu_share_of_tick"] = cpu / wall;
     state.counters["user_share_of_tick"] = (UserSeconds() - u0) / wall;
 }
@@ -251,6 +284,9 @@ void IdleWithMeters(benchmark::State& state)
     }
     w->SetTab(0);
     model::CurDev = 30;
+    // The idle figure starts once the page is painted: that paint belongs to
+    // the page change.
+    Settle();
     w->Timer1.setInterval(100);
     w->Timer1.start();
     for (auto _ : state) {

@@ -7,7 +7,7 @@
 //     bytes x 10 bits per exchange (target: within 1.1x; counter wire_ratio).
 // Build without sanitizers and run inside the test namespace:
 //   scripts/netns.sh build-bench/bench/bench_ProgramStore_bench --benchmark_repetitions=3
-#include "model/MemoryMap.h"
+#include "ExchangeLoop.h"
 #include "LinkClient.h"
 #include "SimProcess.h"
 #include "comm/Settings.h"
@@ -17,6 +17,7 @@
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
 #include "model/Reset.h"
 #include "programs/ProgramFile.h"
 #include "programs/ProgramSlots.h"
@@ -39,7 +40,6 @@ using bench_support::SimProcess;
 
 constexpr const char* Address = "127.0.0.2";
 const programs::SlotRef Slot{programs::SlotKind::Program, 2};
-constexpr double WireSecondsPerExchange = 26 * 10 / 57600.0;
 
 // A program unlike the factory one in slot 0's image.
 void FillImage()
@@ -106,22 +106,6 @@ bool Batch()
 }
 
 // Times `run` per iteration; with a wire time per run, reports the ratio.
-void Loop(benchmark::State& state, const std::function<bool()>& run, std::size_t exchanges, bool paced)
-{
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!run()) {
-            state.SkipWithError("exchange failed");
-            return;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["exchanges"] = double(exchanges);
-    if (paced)
-        state.counters["wire_ratio"] =
-            seconds / double(state.iterations()) / (exchanges * WireSecondsPerExchange);
-}
 
 // The same requests from a minimal client over an open line.
 std::function<bool()> BareRun(sim::LinkClient& client, const std::vector<devlink::Request>& requests)
@@ -143,7 +127,7 @@ void EditorTcp(benchmark::State& state, bool batch)
         state.SkipWithError("connect failed");
         return;
     }
-    Loop(state, batch ? Batch : Store, batch ? 453 : 233, false);
+    bench_support::ExchangeLoop(state, batch ? Batch : Store, batch ? 453 : 233, false);
     model::ResetAllState();
 }
 
@@ -153,7 +137,7 @@ void BareTcp(benchmark::State& state, bool batch)
     PrepareEditor(model::ConnTcp);
     auto client = sim::LinkClient::tcp(Address, sim.port());
     const auto requests = batch ? BatchRequests() : StoreRequests();
-    Loop(state, BareRun(client, requests), requests.size(), false);
+    bench_support::ExchangeLoop(state, BareRun(client, requests), requests.size(), false);
 }
 
 void EditorPacedPty(benchmark::State& state, bool batch)
@@ -161,7 +145,7 @@ void EditorPacedPty(benchmark::State& state, bool batch)
     PacedLine line;
     PrepareEditor(model::ConnUsb);
     comm::CommSettings().dataFolder = QString::fromStdString(line.folder);
-    Loop(state, batch ? Batch : Store, batch ? 453 : 233, true);
+    bench_support::ExchangeLoop(state, batch ? Batch : Store, batch ? 453 : 233, true);
     model::ResetAllState();
 }
 
@@ -171,7 +155,7 @@ void BarePacedPty(benchmark::State& state, bool batch)
     PrepareEditor(model::ConnUsb);
     auto client = sim::LinkClient::serial(line.link());
     const auto requests = batch ? BatchRequests() : StoreRequests();
-    Loop(state, BareRun(client, requests), requests.size(), true);
+    bench_support::ExchangeLoop(state, BareRun(client, requests), requests.size(), true);
 }
 
 BENCHMARK_CAPTURE(EditorTcp, Store, false)->UseRealTime()->Unit(benchmark::kMillisecond);

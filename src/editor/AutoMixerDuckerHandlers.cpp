@@ -106,7 +106,9 @@ bool AutoMixer(FrmCtrl& w, int slot)
            Ok(params::SendGainSharing());
 }
 
-// The boxes from the stored mask, no limit applied; Confirm keeps its colour.
+// The boxes from the stored mask, no limit applied. A pending choice is gone,
+// and the mask goes out as a Confirm would: Confirm shows whether the
+// processor now holds it.
 bool Ducker(FrmCtrl& w, int slot)
 {
     const uint8_t mask = model::DevMem[slot].Mem[model::MemDuckPrio];
@@ -115,7 +117,9 @@ bool Ducker(FrmCtrl& w, int slot)
         const QSignalBlocker block(w.Check8[i]);
         w.Check8[i]->setChecked(((mask >> i) & 1) != 0);
     }
-    return Ok(params::SetDuckerPriority()) && Ok(params::SendDuckerHold()) && Ok(params::SendDuckerLevels());
+    const SetStatus priority = params::ConfirmPriority(slot, params::EditorPriorityBoxes(w));
+    ColourConfirm(w);
+    return Ok(priority) && Ok(params::SendDuckerHold()) && Ok(params::SendDuckerLevels());
 }
 
 const bool registered = [] {

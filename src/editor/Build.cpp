@@ -1,6 +1,9 @@
 // Page building helpers.
 #include "editor/Build.h"
 
+#include "ui/controls/Figures.h"
+#include "ui/controls/TextLabel.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +12,7 @@ namespace editor::build {
 
 QGroupBox* Frame(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new ui::FrameBox(caption, parent);
     frame->setGeometry(ui::TwipsRect(r.left, r.top, r.width, r.height));
     if (family)
         ui::NameControl(frame, family, index, caption);
@@ -19,7 +22,7 @@ QGroupBox* Frame(QWidget* parent, const Rect& r, const QString& caption, const c
 QLabel* Label(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index,
               const QString& words)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new ui::TextLabel(caption, parent);
     label->setGeometry(ui::TwipsRect(r.left, r.top, r.width, r.height));
     if (family)
         ui::NameControl(label, family, index, words.isEmpty() ? caption : words);

@@ -152,7 +152,9 @@ void FrmCtrl::Form_Load()
     {
         const model::FlagGuard noPlot(model::NoPlot, true);
         const model::FlagGuard inhibit(model::TxInhibit, true);
-        LoadProgramInWindow();
+        // The graph view is set before the fill, so that the fill's own last
+        // step plots each graph once with it; only a fill that stopped short
+        // of that step leaves the plotting to this window.
         for (int o = 0; o < 8; ++o) {
             {
                 const model::FlagGuard updating(model::Updating, true);
@@ -160,8 +162,10 @@ void FrmCtrl::Form_Load()
                 UpDown5[o]->setValue(12);
             }
             SetOffset(o);
-            eq::RedrawGraphOut(o + 8);
         }
+        if (!LoadProgramInWindow())
+            for (int o = 0; o < 8; ++o)
+                eq::RedrawGraphOut(o + 8);
     }
     ProgressBar1->hide();
     model::MeterLevel[slot].fill(255);

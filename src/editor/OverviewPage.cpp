@@ -116,12 +116,17 @@ OverviewPage::OverviewPage(Controls& c, QWidget* parent) : QWidget(parent)
                         "Automixer edit parameter");
 
     c.Frame34 = build::Frame(this, {right, 2340, 2800, 3200}, "Ducker", "Frame34");
-    build::Label(c.Frame34, {150, 270, 2500, 240}, "Priority Input Channel");
-    for (int i = 0; i < 8; ++i)
-        c.Check8[i] = Place(new QCheckBox(QStringLiteral("Input%1").arg(i + 1), c.Frame34),
-                            {150 + 1300 * (i % 2), 570 + 330 * (i / 2), 1250, 300}, "Check8", i,
+    // The priority boxes carry no caption: one narrow row under the numbers 1..8.
+    QGroupBox* priority =
+        build::Frame(c.Frame34, {100, 270, 2600, 1950}, "Priority Input Channel", "Frame35");
+    for (int i = 0; i < 8; ++i) {
+        build::Label(priority, {110 + 300 * i, 330, 300, 240}, QString::number(i + 1), "Label20", i,
+                     ui::ChannelWords(i) + " number")
+            ->setAlignment(Qt::AlignCenter);
+        c.Check8[i] = Place(new QCheckBox(priority), {170 + 300 * i, 600, 240, 300}, "Check8", i,
                             ui::ChannelWords(i) + " ducker priority");
-    c.Command16 = Place(new QPushButton("Confirm", c.Frame34), {150, 2000, 1200, 390}, "Command16", -1,
+    }
+    c.Command16 = Place(new QPushButton("Confirm", priority), {110, 1200, 1200, 390}, "Command16", -1,
                         "Ducker confirm priority");
     c.Command15 = Place(new QPushButton("Edit parameter", c.Frame34), {150, 2500, 2400, 390}, "Command15", -1,
                         "Ducker edit parameter");

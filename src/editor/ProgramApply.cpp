@@ -1,17 +1,19 @@
-// The ordered fill steps of the program apply, and the steps of the
-// channel level family.
+// The ordered fill steps of the program apply, the steps of the channel
+// level family, and the apply's own input-equaliser frames.
 #include "editor/ProgramApply.h"
 
 #include "editor/FrmCtrl.h"
 #include "editor/Registry.h"
 #include "eq/windows/OutputPlot.h"
-#include "model/MemoryMap.h"
+#include "link/CommandData.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
 #include "params/ChannelLevel.h"
+#include "params/Sequence.h"
 #include "params/gui/ChannelLevelGui.h"
 #include "ui/controls/Figures.h"
 #include "ui/controls/Slider.h"
@@ -154,6 +156,40 @@ bool Masters(FrmCtrl& w, int slot)
     return ok;
 }
 
+// Step 17: the input-equaliser block, both sets of every input, as 4-byte
+// memory writes. Stops at the first failed frame.
+bool InputEqBlock(FrmCtrl&, int slot)
+{
+    constexpr int first = model::MemEqInBand[0];
+    constexpr int count = 8 * model::MemInEqBlockSize / 4;
+    const auto& mem = model::DevMem[slot].Mem;
+    for (int k = 0; k < count; ++k) {
+        const int a = first + 4 * k;
+        const devlink::Request write = devlink::WriteMem4Request(
+            model::DevAddrProgram + a, {mem[a], mem[a + 1], mem[a + 2], mem[a + 3]});
+        if (!params::Succeeded(params::SendRequest(slot, write)))
+            return false;
+        StepProgress();
+    }
+    return true;
+}
+
+// Step 18: the three bands of every input from the set of its present mode
+// (Line when its record says exactly Line, else Mic).
+bool InputEqBands(FrmCtrl&, int slot)
+{
+    const model::DevRecord& rec = model::DevRec[slot];
+    for (int k = 0; k < 24; ++k) {
+        const int in = k / 3;
+        const bool mic = rec.MicLine[in] != 1.0;
+        if (!params::Succeeded(
+                params::SendRequest(slot, devlink::InEqBandRequest(model::DevMem[slot], in, k % 3, mic))))
+            return false;
+        StepProgress();
+    }
+    return true;
+}
+
 // Step 34: every graph plotted from the new curves.
 bool RedrawGraphs(FrmCtrl&, int)
 {
@@ -168,6 +204,8 @@ const bool registered = [] {
     AddFillStep(120, "output polarity tips", PhaseTips);
     AddFillStep(140, "channel levels", Channels);
     AddFillStep(160, "master levels", Masters);
+    AddFillStep(170, "input equaliser block", InputEqBlock);
+    AddFillStep(180, "input equaliser bands", InputEqBands);
     AddFillStep(340, "graphs", RedrawGraphs);
     return true;
 }();

@@ -33,21 +33,23 @@ RoutingPage::RoutingPage(Controls& c, QWidget* parent) : QWidget(parent)
     }
     c.Command4 = Place(new QPushButton("Reset", m), {1500, 4950, 1200, 360}, "Command4", -1, "Reset routing");
 
-    QGroupBox* sel = build::Frame(this, {6900, 60, 2400, 4500}, "Output Selected");
+    // The panel of the selected output: which output, and its eight mix levels.
+    QGroupBox* edit = build::Frame(this, {6850, 60, 8850, 6450}, "Editing mix routing ");
+    QGroupBox* sel = build::Frame(edit, {100, 300, 2350, 4500}, "Output Selected");
     for (int o = 0; o < 8; ++o)
         c.Option2[o] =
             Place(new QRadioButton(QStringLiteral("Out%1").arg(o + 1), sel), {240, 330 + 480 * o, 1500, 300},
                   "Option2", o, QStringLiteral("Show mix of output %1").arg(o + 1));
 
-    QGroupBox* mix = build::Frame(this, {9450, 60, 6150, 6450}, "Output mix level");
+    QGroupBox* mix = build::Frame(edit, {2550, 300, 6200, 6050}, "Output mix level");
     for (int i = 0; i < 8; ++i) {
         const int x = 150 + 740 * i;
         const QString who = ui::ChannelWords(i);
         c.Label130[i] = build::Label(mix, {x, 270, 720, 240}, QStringLiteral("Input%1").arg(i + 1),
                                      "Label130", i, who + " mix caption");
-        c.Slider3[i] = Place(new ui::Slider(Qt::Vertical, 30, mix), {x + 120, 570, 420, 5100}, "Slider3", i,
+        c.Slider3[i] = Place(new ui::Slider(Qt::Vertical, 30, mix), {x + 120, 570, 420, 4850}, "Slider3", i,
                              who + " mix level slider");
-        c.Text3[i] = Place(new ui::NumBox(ui::boxes::MixLevel, mix), {x, 5820, 660, 300}, "Text3", i,
+        c.Text3[i] = Place(new ui::NumBox(ui::boxes::MixLevel, mix), {x, 5560, 660, 300}, "Text3", i,
                            who + " mix level");
     }
 }

@@ -4,11 +4,11 @@
 #include "link/Commands.h"
 #include "link/ModRxTx.h"
 #include "link/OfflineGuard.h"
-#include "model/MemoryMap.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
 #include "seams/Seams.h"
 
 #include <algorithm>
@@ -137,7 +137,9 @@ Outcome StoreProgram(int dev, SlotRef where, const QString& name, ProgressView* 
                 image.Mem.begin() + model::MemProgramName);
     image.Mem[model::MemStoredMark] = stored.Mem[model::MemStoredMark];
     model::DevRecord& rec = model::DevRec[dev];
-    SlotName(rec, where) = PadProgramName(name);
+    // The record lists the name as the processor holds it, one byte a character.
+    SlotName(rec, where) = QString::fromLatin1(
+        reinterpret_cast<const char*>(stored.Mem.data()) + model::MemProgramName, model::ProgramNameSize);
     SlotStored(rec, where) = model::StoredMark;
     return Outcome::Done;
 }

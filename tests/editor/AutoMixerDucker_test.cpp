@@ -90,6 +90,31 @@ TEST_F(AutoMixerDuckerTest, ConfirmStaysRedAfterAFailedSend)
     EXPECT_TRUE(params::ShowsRed(confirm));
     EXPECT_TRUE(model::CommIdle);
     EXPECT_FALSE(model::CtrlBusy);
+
+    // Connected again, the apply sends the processor's mask: nothing is
+    // pending any more, however the boxes are clicked back and forth.
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    editor::FrmCtrl* again = openTcp();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(params::ShowsRed(again->Command16));
+    tick(again, 2);
+    tick(again, 2);
+    EXPECT_FALSE(params::ShowsRed(again->Command16));
+    dynamics::FrmDucker ducker(again);
+    EXPECT_FALSE(params::ShowsRed(ducker.Command1));
+}
+
+TEST_F(AutoMixerDuckerTest, ApplyDropsAPendingPriorityChoiceAndItsRedConfirm)
+{
+    editor::FrmCtrl* w = openUsb();
+    ASSERT_TRUE(w);
+    tick(w, 4);
+    ASSERT_TRUE(params::ShowsRed(w->Command16));
+    model::CurDev = 0;
+    ASSERT_TRUE(editor::LoadProgramInWindow());
+    EXPECT_FALSE(w->Check8[4]->isChecked());
+    EXPECT_FALSE(params::ShowsRed(w->Command16));
 }
 
 TEST_F(AutoMixerDuckerTest, ApplyShowsTheStoredSettingsAndSendsThemUnchanged)

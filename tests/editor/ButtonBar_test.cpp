@@ -6,6 +6,7 @@
 #include "editor/ButtonBar.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "programs/windows/ProgramButtons.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,8 +21,7 @@ class ButtonBarTest : public EditorFixture {
 protected:
     void TearDown() override
     {
-        for (int n : {0, 2})
-            editor::SetButtonBarOpener(editor::ButtonBarName(n), {});
+        programs::RegisterProgramButtons(); // the program family's openers come back
         EditorFixture::TearDown();
     }
 };
@@ -40,10 +40,11 @@ TEST_F(ButtonBarTest, ButtonsCallTheirOpenersForTheWindowsDevice)
     editor::SetButtonBarOpener("LoadProgramFromPC", [&](int slot) {
         calls.push_back("load " + std::to_string(slot) + (model::CommIdle ? "" : " held"));
     });
+    editor::SetButtonBarOpener("FrmRead", {});
     model::CurDev = 1;
     first->Command2[2]->click();
     first->Command2[0]->click();
-    second->Command2[3]->click(); // "Read" has no opener yet: nothing happens
+    second->Command2[3]->click(); // "Read" without an opener: nothing happens
     EXPECT_EQ(calls, (std::vector<std::string>{"store 0 busy", "load 0 held"}));
     EXPECT_FALSE(model::CtrlBusy);
     EXPECT_TRUE(model::CommIdle);

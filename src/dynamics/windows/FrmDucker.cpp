@@ -43,6 +43,18 @@ const Column Columns[] = {
      "Ducker attenuation level"},
 };
 
+// While a handler runs: the exchange flag down (the window refuses to close)
+// and the hourglass on this window and on the main window.
+struct HandlerRunning {
+    explicit HandlerRunning(QWidget* window)
+        : pointer(window), mainPointer(window->parentWidget() ? window->parentWidget()->window() : nullptr)
+    {
+    }
+    const model::FlagGuard idle{model::CommIdle, false};
+    const ui::BusyPointer pointer;
+    const ui::BusyPointer mainPointer;
+};
+
 } // namespace
 
 FrmDucker::FrmDucker(editor::FrmCtrl* editor, QWidget* parent)
@@ -160,9 +172,7 @@ void FrmDucker::Check8_Click(int i)
 {
     if (model::Updating)
         return;
-    const model::FlagGuard idle(model::CommIdle, false);
-    const ui::BusyPointer pointer(this);
-    const ui::BusyPointer mainPointer(parentWidget() ? parentWidget()->window() : nullptr);
+    const HandlerRunning running(this);
     if (params::PriorityTickRefused(Boxes(), i)) {
         ui::ShowMessage(params::MaxPriorityText, params::MaxPriorityTitle, ui::MsgIcon::Information);
         const model::FlagGuard updating(model::Updating, true);
@@ -182,8 +192,7 @@ void FrmDucker::Command1_Click()
 {
     if (model::Updating)
         return;
-    const model::FlagGuard idle(model::CommIdle, false);
-    const ui::BusyPointer pointer(this);
+    const HandlerRunning running(this);
     params::ConfirmPriority(slot_, Boxes());
     ColourConfirm();
 }

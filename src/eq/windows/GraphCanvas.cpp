@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eq {
 
@@ -61,7 +62,13 @@ GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent), picture_(PictureSiz
 
 void GraphCanvas::PaintBackground(bool magnitude)
 {
-    picture_ = Grid(magnitude); // shared until the first segment is drawn
+    // The grid's pixels go into the picture's own buffer: sharing the grid
+    // would cost a whole new picture at the first segment of every redraw.
+    const QImage& grid = Grid(magnitude);
+    if (picture_.isDetached() && picture_.size() == grid.size() && picture_.format() == grid.format())
+        std::memcpy(picture_.bits(), grid.constBits(), size_t(grid.sizeInBytes()));
+    else
+        picture_ = grid.copy();
 }
 
 void GraphCanvas::PlotPoint(int i, double row, QColor colour)

@@ -45,15 +45,6 @@ SetStatus SendGainSharing()
     return SendFromImage(devlink::AmGainShareRequest);
 }
 
-SetStatus SetDuckerPriority()
-{
-    editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
-    if (!w)
-        return SetStatus::Refused;
-    return SendRequest(model::CurDev,
-                       params::SetDuckerPriority(model::DevMem[model::CurDev], EditorPriorityBoxes(*w)));
-}
-
 SetStatus SendDuckerHold()
 {
     return SendFromImage(devlink::DuckHoldRequest);

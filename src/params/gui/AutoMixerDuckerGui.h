@@ -18,16 +18,15 @@ namespace params {
 SetStatus SetAutoMixerActive();
 // The gain-sharing level and its two time bytes as the image holds them.
 SetStatus SendGainSharing();
-// Mem(898) from the overview's priority boxes, and its frame.
-SetStatus SetDuckerPriority();
 SetStatus SendDuckerHold();
 SetStatus SendDuckerLevels();
 
 // The overview's eight priority boxes.
 PriorityBoxes EditorPriorityBoxes(const editor::FrmCtrl& w);
 
-// "Confirm" of the editor or of the ducker window: stores and sends the mask of
-// `boxes` and remembers whether the processor took it.
+// "Confirm" of the editor or of the ducker window, and the program apply:
+// stores Mem(898) from `boxes`, sends it and remembers whether the processor
+// took it.
 SetStatus ConfirmPriority(int slot, const PriorityBoxes& boxes);
 // The colour rule of both Confirm buttons: red while `boxes` differ from the
 // stored mask or the slot's last Confirm failed.

@@ -1,11 +1,28 @@
 // Drawn controls.
 #include "ui/controls/Figures.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
+#include <list>
+#include <map>
+#include <tuple>
 
 namespace ui {
+
+namespace {
+// A transparent image of the widget's size, to draw the widget's look into once.
+QImage BlankLook(const QWidget& w)
+{
+    const qreal dpr = w.devicePixelRatio();
+    QImage image((QSizeF(w.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    return image;
+}
+} // namespace
 
 Led::Led(QWidget* parent) : QWidget(parent) {}
 
@@ -19,14 +36,115 @@ void Led::setColour(const QColor& colour)
 
 void Led::paintEvent(QPaintEvent*)
 {
+    // Every LED of one size and colour looks the same, and the status LEDs
+    // change on every poll: each look is drawn once and copied after that.
+    using Look = std::tuple<QRgb, int, int, qreal>;
+    static std::map<Look, QImage> looks;
+    QImage& look = looks[Look(colour_.rgba(), width(), height(), devicePixelRatio())];
+    if (look.isNull()) {
+        look = BlankLook(*this);
+        QPainter p(&look);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::black);
+        p.setBrush(colour_);
+        p.drawEllipse(rect().adjusted(1, 1, -1, -1));
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::black);
-    p.setBrush(colour_);
-    p.drawEllipse(rect().adjusted(1, 1, -1, -1));
+    p.drawImage(0, 0, look);
 }
 
-MeterBar::MeterBar(QWidget* parent) : QWidget(parent) {}
+namespace {
+// The boxes holding a copy, the least recently painted first, and the bytes
+// of their copies.
+std::list<FrameBox*>& Kept()
+{
+    static std::list<FrameBox*> kept;
+    return kept;
+}
+qsizetype keptBytes = 0;
+} // namespace
+
+FrameBox::~FrameBox()
+{
+    drop();
+}
+
+qsizetype FrameBox::KeptBytes()
+{
+    return keptBytes;
+}
+
+void FrameBox::keep(QImage frame)
+{
+    drop();
+    frame_ = std::move(frame);
+    keptBytes += frame_.sizeInBytes();
+    Kept().push_back(this);
+    while (keptBytes > KeptBudget && Kept().front() != this)
+        Kept().front()->drop();
+}
+
+void FrameBox::drop()
+{
+    if (frame_.isNull())
+        return;
+    keptBytes -= frame_.sizeInBytes();
+    frame_ = QImage();
+    Kept().remove(this);
+    // Painted directly next time, so that boxes beyond the budget do not
+    // draw a copy on every paint.
+    paintedOnce_ = false;
+}
+
+void FrameBox::paintEvent(QPaintEvent* event)
+{
+    if (!paintedOnce_ && frame_.isNull()) {
+        paintedOnce_ = true;
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const qreal dpr = devicePixelRatio();
+    if (frame_.isNull() || frame_.devicePixelRatio() != dpr || !drawnWith(option)) {
+        QImage frame = BlankLook(*this);
+        QPainter p(&frame);
+        // What a painter opened on the widget itself starts with.
+        p.setLayoutDirection(layoutDirection());
+        p.setPen(QPen(palette().brush(foregroundRole()), 1));
+        p.setBackground(palette().brush(backgroundRole()));
+        p.setFont(font());
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
+        p.end();
+        drawn_ = option;
+        font_ = font();
+        style_ = style();
+        keep(std::move(frame));
+    } else if (Kept().back() != this) {
+        Kept().remove(this);
+        Kept().push_back(this);
+    }
+    QPainter p(this);
+    for (const QRect& r : event->region())
+        p.drawImage(QRectF(r), frame_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+}
+
+bool FrameBox::drawnWith(const QStyleOptionGroupBox& o) const
+{
+    const QStyleOptionGroupBox& d = drawn_;
+    return style_ == style() && font_ == font() && o.rect == d.rect && o.state == d.state &&
+           o.direction == d.direction && o.palette == d.palette && o.text == d.text &&
+           o.textAlignment == d.textAlignment && o.textColor == d.textColor && o.lineWidth == d.lineWidth &&
+           o.midLineWidth == d.midLineWidth && o.features == d.features && o.subControls == d.subControls &&
+           o.activeSubControls == d.activeSubControls;
+}
+
+// The bar fills its whole rectangle, so nothing beneath it is painted again
+// when it moves.
+MeterBar::MeterBar(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void MeterBar::setValue(float value)
 {

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QGroupBox>
+#include <QImage>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 namespace ui {
@@ -25,6 +28,38 @@ protected:
 
 private:
     QColor colour_ = LedGrey;
+};
+
+// A group box that keeps a copy of its drawn frame and title. A control
+// inside it that changes often (a meter, an LED, its value text) then
+// repaints over the copy instead of the style drawing the whole frame again
+// for each small change, and a window shown again paints its frames from the
+// copies. The copy is made at the second paint of a box (a box painted once
+// costs no memory) and drawn again whenever what the style draws from could
+// differ. The copies of all boxes share one budget; the least recently
+// painted are dropped first.
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    ~FrameBox() override;
+
+    // The budget, in bytes, of all the kept copies together.
+    static constexpr qsizetype KeptBudget = 8 * 1024 * 1024;
+    static qsizetype KeptBytes();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool drawnWith(const QStyleOptionGroupBox& option) const;
+    void keep(QImage frame);
+    void drop();
+
+    QImage frame_;
+    QStyleOptionGroupBox drawn_;
+    QFont font_;
+    const QStyle* style_ = nullptr;
+    bool paintedOnce_ = false;
 };
 
 // A vertical bar of 0..50.

@@ -1,0 +1,138 @@
+// The read dialogs, and the editor's progress bar and apply as the program
+// operations drive them.
+#include "programs/windows/FrmRead.h"
+
+#include "editor/FrmCtrl.h"
+#include "editor/ProgramApply.h"
+#include "editor/Registry.h"
+#include "eq/windows/OutputPlot.h"
+#include "model/Globals.h"
+#include "programs/windows/SlotList.h"
+#include "seams/Seams.h"
+#include "ui/BusyPointer.h"
+#include "ui/controls/Naming.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace programs {
+
+namespace {
+
+editor::FrmCtrl* OpenEditor()
+{
+    editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
+    return w && w->isOpen() ? w : nullptr;
+}
+
+} // namespace
+
+void EditorProgress::StartProgress(int maximum)
+{
+    if (editor::FrmCtrl* w = OpenEditor()) {
+        StartBar(w->ProgressBar1, maximum);
+    }
+}
+
+void EditorProgress::AdvanceProgress()
+{
+    if (editor::FrmCtrl* w = OpenEditor()) {
+        StepBar(w->ProgressBar1);
+    }
+}
+
+void EditorProgress::HideProgress()
+{
+    if (editor::FrmCtrl* w = OpenEditor())
+        w->ProgressBar1->hide();
+}
+
+ApplyProgram EditorApply()
+{
+    return [] {
+        // A window closed by a failed exchange takes no more writes.
+        if (!OpenEditor())
+            return params::SetStatus::Failed;
+        return editor::LoadProgramInWindow() ? params::SetStatus::Sent : params::SetStatus::Failed;
+    };
+}
+
+FrmRead::FrmRead(SlotKind kind, QWidget* parent) : QDialog(parent), kind_(kind)
+{
+    const bool extra = kind == SlotKind::Extra;
+    setWindowTitle(extra ? QStringLiteral("Read Program Extra") : QStringLiteral("Read Program"));
+    setObjectName(extra ? QStringLiteral("FrmReadExtra") : QStringLiteral("FrmRead"));
+    Label3 = new QLabel(MemoryCaption(kind), this);
+    ui::NameControl(Label3, "Label3", -1, MemoryCaption(kind));
+    List1 = new QListWidget(this);
+    ui::NameControl(List1, "List1", -1, "Stored programs");
+    List1->setToolTip(QStringLiteral("Select a program"));
+    List1->setMinimumWidth(220);
+    Label2 = new QLabel(QStringLiteral("Please wait: reading program........."), this);
+    ui::NameControl(Label2, "Label2", -1, "Reading");
+    Command1[0] = new QPushButton(QStringLiteral("Cancel"), this);
+    Command1[1] = new QPushButton(QStringLiteral("Read"), this);
+    ui::NameControl(Command1[0], "Command1", 0, "Cancel");
+    ui::NameControl(Command1[1], "Command1", 1, "Read");
+    for (int k = 0; k < 2; ++k)
+        connect(Command1[k], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Label2);
+    buttons->addStretch();
+    buttons->addWidget(Command1[0]);
+    buttons->addWidget(Command1[1]);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label3);
+    layout->addWidget(List1);
+    layout->addLayout(buttons);
+    Form_Load();
+}
+
+void FrmRead::Form_Load()
+{
+    Label2->hide();
+    FillSlotList(List1, kind_);
+    List1->setCurrentRow(0);
+}
+
+void FrmRead::Command1_Click(int index)
+{
+    if (index == 0) {
+        reject();
+        return;
+    }
+    const SlotRef where{kind_, List1->currentRow()};
+    if (!IsValidSlot(where) || !ReadAllowed(model::CurDev, where))
+        return;
+    const QString title =
+        kind_ == SlotKind::Extra ? QStringLiteral("Read program Extra") : QStringLiteral("Read program");
+    if (ui::ShowMessage(QStringLiteral("Overwrite current editing, are you sure ? "), title,
+                        ui::MsgIcon::None, ui::MsgButtons::YesNo, 0) != ui::MsgAnswer::Yes)
+        return;
+    Read(where.slot);
+    accept();
+}
+
+void FrmRead::Read(int slot)
+{
+    const ui::BusyPointer busy(this);
+    Label2->show();
+    Label2->repaint();
+    const SlotRef where{kind_, slot};
+    EditorProgress progress;
+    const Outcome outcome = ReadProgram(model::CurDev, where, &progress, EditorApply());
+    Label2->hide();
+    if (outcome != Outcome::Done)
+        return;
+    for (int channel = 8; channel < 16; ++channel)
+        if (OpenEditor())
+            eq::RedrawGraphOut(channel);
+    const QString label = ProgramLabel(model::CurDev, where);
+    NameProgramInEditor(ProgramCaption(model::CurDev, where), &label);
+}
+
+} // namespace programs

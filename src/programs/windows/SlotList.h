@@ -1,0 +1,34 @@
+// What the store and read dialogs share: their list of slots with names, the
+// name key filter, and the writes they make into the editor window of the
+// current device, which happen only while that window is open.
+#pragma once
+
+#include "programs/ProgramSlots.h"
+
+class QKeyEvent;
+class QListWidget;
+class QProgressBar;
+class QString;
+
+namespace programs {
+
+int SlotCountOf(SlotKind kind);
+// "01: name" .. for every slot of the kind, from the current device's record.
+void FillSlotList(QListWidget* list, SlotKind kind);
+// "Memory Program" or "Memory Program Extra".
+QString MemoryCaption(SlotKind kind);
+
+// A key a program name may not take: the punctuation keys of the main block
+// and any character beyond plain ASCII (keypad keys are fine).
+bool IsRefusedNameKey(const QKeyEvent& key);
+
+// A dialog's or the editor's bar at 0 of `maximum` and shown, or one step
+// further; repainted at once, since the frames block the event loop.
+void StartBar(QProgressBar* bar, int maximum);
+void StepBar(QProgressBar* bar);
+
+// The editor window of the current device gets `caption` (and `label` as its
+// program label when given), when it is open.
+void NameProgramInEditor(const QString& caption, const QString* label = nullptr);
+
+} // namespace programs

@@ -1,0 +1,92 @@
+// Pictures of the program dialogs and of the editor's bar during a file load,
+// with velmora-sim behind the editor, for a person to look at. Runs only when
+// VELMORA_SHOT_DIR names a folder (outside the repository).
+#include "ProgramWindowsFixture.h"
+#include "model/DevRecord.h"
+#include "programs/windows/FrmRead.h"
+#include "programs/windows/FrmStore.h"
+#include "programs/windows/ProgramButtons.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+
+using namespace testing_support;
+
+namespace {
+
+class ProgramShotsTest : public ProgramWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramWindowsFixture::SetUp();
+        folder = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (folder.isEmpty())
+            GTEST_SKIP() << "VELMORA_SHOT_DIR not set";
+        QDir().mkpath(folder);
+    }
+    void save(QWidget* w, const QString& name) { EXPECT_TRUE(w->grab().save(folder + "/" + name + ".png")); }
+    QString folder;
+};
+
+TEST_F(ProgramShotsTest, Windows)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    model::DevRec[0].ProgName[1] = "Speech          ";
+    model::DevRec[0].SlotStored[1] = 85;
+    model::DevRec[0].ExtraName[0] = "Foyer           ";
+    bool grabbed = false;
+    OnNextModal([&](QWidget* d) {
+        auto* store = qobject_cast<programs::FrmStore*>(d);
+        store->List1->setCurrentRow(1);
+        store->Combo1->setCurrentIndex(1);
+        store->Text1->setText("Speech and music");
+        save(d, "FrmStore");
+        QObject::connect(store->ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+            if (v == 120 && !grabbed) {
+                grabbed = true;
+                save(d, "FrmStore-storing");
+            }
+        });
+        messages->expect("               Are you sure ? ", "Store Program", ui::MsgAnswer::Yes);
+        store->Command1[1]->click();
+    });
+    programs::ShowStoreWindow(0);
+    OnNextModal([&](QWidget* d) {
+        save(d, "FrmStoreExtra");
+        d->close();
+    });
+    programs::ShowStoreExtraWindow(0);
+
+    bool readGrabbed = false;
+    QObject::connect(w->ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+        if (v == 200 && !readGrabbed) {
+            readGrabbed = true;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* read = qobject_cast<programs::FrmRead*>(top))
+                    save(read, "FrmRead-reading");
+            save(w, "Editor-progress");
+        }
+    });
+    OnNextModal([&](QWidget* d) {
+        auto* read = qobject_cast<programs::FrmRead*>(d);
+        read->List1->setCurrentRow(1);
+        save(d, "FrmRead");
+        messages->expect("Overwrite current editing, are you sure ? ", "Read program", ui::MsgAnswer::Yes);
+        read->Command1[1]->click();
+    });
+    programs::ShowReadWindow(0);
+    OnNextModal([&](QWidget* d) {
+        save(d, "FrmReadExtra");
+        d->close();
+    });
+    programs::ShowReadExtraWindow(0);
+    save(w, "Editor-after-read");
+}
+
+} // namespace

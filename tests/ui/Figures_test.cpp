@@ -1,0 +1,178 @@
+// The drawn controls that keep what they drew: a frame box looks like a
+// plain group box on every paint, also after what it is drawn from changes,
+// and an LED shows the colour it was last given.
+#include "SystemFixture.h"
+#include "ui/controls/Figures.h"
+#include "ui/controls/TextLabel.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QStyle>
+#include <functional>
+
+using namespace ui;
+using testing_support::SystemFixture;
+
+namespace {
+
+// The largest difference of one colour channel between two images of one
+// size; compositing a kept copy may round an antialiased edge by one step.
+int Difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int worst = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+// A window holding one group box with a label inside, as the editor's pages do.
+struct Holder {
+    QWidget window;
+    QGroupBox* box;
+    QLabel* label;
+    explicit Holder(QGroupBox* b) : box(b)
+    {
+        window.resize(220, 160);
+        box->setParent(&window);
+        box->setGeometry(10, 10, 200, 140);
+        label = new QLabel("-12.5", box);
+        label->setGeometry(20, 40, 60, 16);
+    }
+};
+
+// Two controls side by side in a shown window: the one under test and the
+// one it must look like.
+template <class A, class B> struct SideBySide {
+    QWidget window;
+    A* a = new A(&window);
+    B* b = new B(&window);
+    explicit SideBySide(const QSize& size)
+    {
+        window.resize(2 * size.width() + 10, size.height());
+        a->setGeometry(QRect(QPoint(0, 0), size));
+        b->setGeometry(QRect(QPoint(size.width() + 10, 0), size));
+        window.show();
+    }
+};
+
+} // namespace
+
+class FiguresTest : public SystemFixture {};
+
+TEST_F(FiguresTest, FrameBoxesPaintAsPlainGroupBoxesWhateverChanges)
+{
+    Holder plain(new QGroupBox("INPUT 1"));
+    Holder kept(new FrameBox("INPUT 1"));
+    plain.window.show();
+    kept.window.show();
+    const std::vector<std::pair<const char*, std::function<void(Holder&)>>> changes = {
+        {"first paint", [](Holder&) {}},
+        {"second paint (the kept copy)", [](Holder&) {}},
+        {"the value text", [](Holder& h) { h.label->setText("+3.0"); }},
+        {"the title", [](Holder& h) { h.box->setTitle("Lev [dB]"); }},
+        {"disabled", [](Holder& h) { h.box->setEnabled(false); }},
+        {"enabled again", [](Holder& h) { h.box->setEnabled(true); }},
+        {"resized", [](Holder& h) { h.box->resize(180, 120); }},
+        {"hidden and shown",
+         [](Holder& h) {
+             h.box->hide();
+             h.box->show();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change(plain);
+        change(kept);
+        EXPECT_LE(Difference(plain.window.grab().toImage(), kept.window.grab().toImage()), 1);
+        // A part of the box alone, as a small control inside it repaints.
+        const QRect part(25, 45, 70, 30);
+        EXPECT_LE(Difference(plain.window.grab(part).toImage(), kept.window.grab(part).toImage()), 1);
+    }
+}
+
+TEST_F(FiguresTest, KeptFramesStayWithinTheirBudgetAndDroppedOnesStillPaint)
+{
+    // More large boxes than the budget holds, each painted twice.
+    QWidget window;
+    window.resize(600, 500);
+    std::vector<FrameBox*> boxes;
+    for (int k = 0; k < 40; ++k) {
+        boxes.push_back(new FrameBox(QStringLiteral("Box %1").arg(k), &window));
+        boxes.back()->setGeometry(0, 0, 560, 460);
+    }
+    window.show();
+    QGroupBox plain("Box 0");
+    plain.resize(560, 460);
+    const QImage reference = plain.grab().toImage();
+    for (int round = 0; round < 2; ++round)
+        for (FrameBox* box : boxes)
+            box->grab();
+    EXPECT_GT(FrameBox::KeptBytes(), 0);
+    EXPECT_LE(FrameBox::KeptBytes(), FrameBox::KeptBudget);
+    // The first box lost its copy to the later ones; it paints as before.
+    EXPECT_LE(Difference(boxes.front()->grab().toImage(), reference), 1);
+    EXPECT_LE(Difference(boxes.front()->grab().toImage(), reference), 1);
+    const qsizetype before = FrameBox::KeptBytes();
+    delete boxes.back();
+    EXPECT_LT(FrameBox::KeptBytes(), before);
+}
+
+TEST_F(FiguresTest, LedsShowTheirLastColourAndLookAlikeForOneColour)
+{
+    SideBySide<Led, Led> leds(QSize(12, 12));
+    Led *a = leds.a, *b = leds.b;
+    for (const QColor& colour : {LedRed, LedGrey, LedBlue, LedRed}) {
+        a->setColour(colour);
+        b->setColour(colour);
+        const QImage ia = a->grab().toImage(), ib = b->grab().toImage();
+        EXPECT_EQ(ia, ib);
+        EXPECT_EQ(QColor(ia.pixel(6, 6)), colour);
+    }
+}
+
+TEST_F(FiguresTest, TextLabelsPaintAsPlainLabels)
+{
+    // Texts and placements of the editor's captions and value texts; the
+    // last ones are drawn by the plain label itself.
+    const QStringList texts = {"-12.5",
+                               "<-30",
+                               "+14.2",
+                               " Lev [dBu ]",
+                               "INPUT 1  ",
+                               "Hz",
+                               "a long caption that does not fit",
+                               "R&L",
+                               "two\nlines",
+                               "<b>rich</b>"};
+    const Qt::Alignment placements[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
+                                        Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop};
+    SideBySide<QLabel, TextLabel> labels(QSize(90, 20));
+    QLabel* plain = labels.a;
+    TextLabel* kept = labels.b;
+    for (const QString& text : texts)
+        for (Qt::Alignment placement : placements)
+            for (int look = 0; look < 4; ++look) {
+                // Plain; disabled; boxed as the block diagram's captions; a margin and an indent.
+                SCOPED_TRACE(text.toStdString() + " " + std::to_string(int(placement)) + " look " +
+                             std::to_string(look));
+                for (QLabel* label : {plain, static_cast<QLabel*>(kept)}) {
+                    label->setText(text);
+                    label->setAlignment(placement);
+                    label->setEnabled(look != 1);
+                    label->setFrameShape(look == 2 ? QFrame::Box : QFrame::NoFrame);
+                    label->setMargin(look == 3 ? 2 : 0);
+                    label->setIndent(look == 3 ? 5 : -1);
+                }
+                // Twice: the second paint draws from the kept layout.
+                kept->grab();
+                EXPECT_EQ(plain->grab().toImage(), kept->grab().toImage());
+            }
+}
