@@ -12,6 +12,8 @@
 #include "params/gui/AutoMixerDuckerGui.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -48,6 +50,13 @@ TEST_F(AutoMixerDuckerTest, PriorityInputsGoOutOnlyOnConfirm)
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
     QPushButton* confirm = find<QPushButton>(w, "Command16");
+    // Caption-less boxes under the numbers 1..8, in their frame with Confirm.
+    auto* frame = find<QGroupBox>(w, "Frame35");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->title(), "Priority Input Channel");
+    EXPECT_EQ(confirm->parentWidget(), frame);
+    EXPECT_EQ(find<QLabel>(w, "Label20_7")->text(), "8");
+    EXPECT_TRUE(w->Check8[7]->text().isEmpty());
     const std::size_t mark = frameLog().size();
     for (int i : {0, 3, 7}) {
         tick(w, i);

@@ -184,6 +184,7 @@ TEST_F(LevelsTest, ASerialFailureSkipsTheLinkStepAndTheDecorations)
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
     int linked = 0;
+    const auto registered = editor::FollowUps().LinkGain;
     editor::FollowUps().LinkGain = [&](int) { ++linked; };
     w->Command12[1]->click(); // succeeds: the link step runs once
     EXPECT_EQ(linked, 1);
@@ -191,7 +192,7 @@ TEST_F(LevelsTest, ASerialFailureSkipsTheLinkStepAndTheDecorations)
     sim().addFault(DropAt(sim().framesReceived() + 1)); // a serial line: that frame is never answered
     messages->expect(" The system will be close the communication with this device", "Communication problem");
     QTest::keyClick(w->Slider1[1], Qt::Key_Up);
-    editor::FollowUps().LinkGain = {};
+    editor::FollowUps().LinkGain = registered;
     EXPECT_EQ(linked, 1);
     EXPECT_FALSE(model::CommError); // a serial failure never sets it
     EXPECT_EQ(w->Label100[1]->toolTip(), "0 dB");
@@ -207,9 +208,10 @@ TEST_F(LevelsTest, OfflineEditingChangesTheImageAndRunsTheFollowUps)
     editor::FrmCtrl* w = openOffline();
     ASSERT_TRUE(w);
     int phases = 0;
+    const auto registered = editor::FollowUps().LinkPhase;
     editor::FollowUps().LinkPhase = [&](int) { ++phases; };
     w->Check2[12]->click();
-    editor::FollowUps().LinkPhase = {};
+    editor::FollowUps().LinkPhase = registered;
     EXPECT_EQ(phases, 1);
     EXPECT_EQ(model::DevMem[0].Mem[429], 16);
     EXPECT_EQ(w->Label100[264]->toolTip(), "180'");

@@ -9,6 +9,7 @@
 #include "ui/controls/Slider.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -36,6 +37,11 @@ TEST_F(RoutingTest, TickingACrosspointSendsItAndShowsItsOutput)
     editor::FrmCtrl* w = openTcp(3, "127.0.0.5");
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->Option2[0]->isChecked());
+    // The selector and the levels share the panel of the selected output.
+    auto* panel = qobject_cast<QGroupBox*>(w->Option2[0]->parentWidget()->parentWidget());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->title(), "Editing mix routing ");
+    EXPECT_EQ(w->Slider3[0]->parentWidget()->parentWidget(), panel);
     const std::size_t mark = frameLog().size();
     find<QCheckBox>(w, "Check9_43")->click();
     EXPECT_EQ(hexSince(mark), std::vector<std::string>{"F0 46 03 08 0D 00 00 00 00 00 03 1E F7"});
