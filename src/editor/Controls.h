@@ -5,6 +5,8 @@
 // its handlers and the setters reach every control through them.
 #pragma once
 
+#include "ui/controls/Forward.h"
+
 #include <array>
 
 class QCheckBox;
@@ -16,16 +18,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-namespace ui {
-class BypassButton;
-class Led;
-class LineFigure;
-class MeterBar;
-class MuteBox;
-class NumBox;
-class Slider;
-class UpDown;
-} // namespace ui
 namespace eq {
 class GraphCanvas;
 }

@@ -26,15 +26,6 @@ void Check(EqInPlace at, int b)
         throw std::out_of_range("input equaliser band out of range");
 }
 
-uint8_t BypassMask(const DevRecord& record)
-{
-    uint8_t mask = 0;
-    for (int b = 0; b < EqInBands; ++b)
-        if (record.InBandByp[b] != 0)
-            mask = static_cast<uint8_t>(mask | 1u << b);
-    return mask;
-}
-
 devlink::Request BandRequest(const DevImage& image, int input, EqInPlace at, int b)
 {
     return devlink::InEqBandRequest(image, input, b, at.set != 0);
@@ -90,36 +81,16 @@ EqBandResult ApplyEqInBand(DevImage& image, DevRecord& record, EqInTypeRow& eqIn
 {
     Check(at, b);
     const int rec = EqInRecord(at, b);
-    const int p = std::clamp(controls.gainPosition, 0, EqGainPositions);
-    const int q = std::clamp(controls.qIndex, 0, EqLastQIndex);
+    const EqBandEntry e = ReadEqBand(image, rec, eqInType[b], controls);
+    if (!e.admitted)
+        return {std::nullopt, RestoreEqInBand(image, record, eqInType, at, b), {}};
 
-    EqBandResult result;
-    EqBandView& view = result.view;
-    const double f = EqBandFrequency(image, rec, controls.frequencyText);
-    ShowEqValues(view, p, q);
-    view.frequencyText = model::NumberText(f);
-    const double qValue = QValue(view);
-    if (eqInType[b] == 0 && !PeakingAdmitted(f, qValue)) {
-        result.view = RestoreEqInBand(image, record, eqInType, at, b);
-        return result;
-    }
-
-    record.InBandFreq[b] = f;
-    record.InBandGain[b] = record.InBandByp[b] != 0 ? 0.0 : EqGainDb(p);
-    record.InBandQ[b] = qValue;
-    view.type = eqInType[b];
-    view.typeCaption = EqTypeCaption(view.type);
-    PlaceEqMarker(view, EqGainDb(p), f);
-
-    image.Mem[EqInMask(at)] = BypassMask(record);
-    PutLong(f, 0);
-    image.Mem[rec] = static_cast<uint8_t>(eqInType[b]);
-    image.Mem[rec + 1] = SplitBuf[2];
-    image.Mem[rec + 2] = SplitBuf[3];
-    image.Mem[rec + 3] = static_cast<uint8_t>(q);
-    image.Mem[rec + 4] = static_cast<uint8_t>(EqGainPositions - p);
-    result.request = BandRequest(image, at.input, at, b);
-    return result;
+    record.InBandFreq[b] = e.frequency;
+    record.InBandGain[b] = record.InBandByp[b] != 0 ? 0.0 : EqGainDb(e.position);
+    record.InBandQ[b] = e.q;
+    image.Mem[EqInMask(at)] = EqBypassMask(record.InBandByp.data(), EqInBands);
+    StoreEqBand(image, rec, eqInType[b], e);
+    return {BandRequest(image, at.input, at, b), e.view, {}};
 }
 
 bool ToggleEqInBypass(DevRecord& record, int b)

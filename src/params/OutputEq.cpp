@@ -24,21 +24,12 @@ namespace {
 constexpr double ProcessorPi = 3.1415926535;
 constexpr double SampleRate = 48000;
 constexpr double MarkerTwipsPerDb = 60;
-constexpr double BandsPerOutput = 5;
+constexpr int BandsPerOutput = 5;
 
 void CheckBand(int j)
 {
     if (j < 0 || j >= 40)
         throw std::out_of_range("band index out of range");
-}
-
-uint8_t BypassMask(const DevRecord& record, int o)
-{
-    uint8_t mask = 0;
-    for (int b = 0; b < BandsPerOutput; ++b)
-        if (record.BandByp[5 * o + b] != 0)
-            mask = static_cast<uint8_t>(mask | 1u << b);
-    return mask;
 }
 
 EqBandResult Refuse(const DevImage& image, DevRecord& record, BandRow& outEqType, int j)
@@ -114,41 +105,58 @@ bool PeakingAdmitted(double f, double q)
     return r < 24000 && t - 1 < 0 && t + 1 > 0;
 }
 
+EqBandEntry ReadEqBand(const DevImage& image, int a, int type, const EqBandControls& controls)
+{
+    EqBandEntry e;
+    e.position = std::clamp(controls.gainPosition, 0, EqGainPositions);
+    e.qIndex = std::clamp(controls.qIndex, 0, EqLastQIndex);
+    e.frequency = EqBandFrequency(image, a, controls.frequencyText);
+    ShowEqValues(e.view, e.position, e.qIndex);
+    e.view.frequencyText = model::NumberText(e.frequency);
+    // The Q as its text reads back, as the limit and the curve take it.
+    e.q = model::ParseNumber(e.view.qText).value_or(0.4);
+    e.admitted = type != 0 || PeakingAdmitted(e.frequency, e.q);
+    e.view.type = type;
+    e.view.typeCaption = EqTypeCaption(type);
+    PlaceEqMarker(e.view, EqGainDb(e.position), e.frequency);
+    return e;
+}
+
+void StoreEqBand(DevImage& image, int a, int type, const EqBandEntry& entry)
+{
+    PutLong(entry.frequency, 0);
+    image.Mem[a] = static_cast<uint8_t>(type);
+    image.Mem[a + 1] = SplitBuf[2];
+    image.Mem[a + 2] = SplitBuf[3];
+    image.Mem[a + 3] = static_cast<uint8_t>(entry.qIndex);
+    image.Mem[a + 4] = static_cast<uint8_t>(EqGainPositions - entry.position);
+}
+
+uint8_t EqBypassMask(const double* bypassed, int count)
+{
+    uint8_t mask = 0;
+    for (int b = 0; b < count; ++b)
+        if (bypassed[b] != 0)
+            mask = static_cast<uint8_t>(mask | 1u << b);
+    return mask;
+}
+
 EqBandResult SetEqBand(DevImage& image, DevRecord& record, BandRow& outEqType, int j,
                        const EqBandControls& controls)
 {
     CheckBand(j);
     const int o = j / 5;
     const int a = model::MemEqBand[j];
-    const int p = std::clamp(controls.gainPosition, 0, EqGainPositions);
-    const int q = std::clamp(controls.qIndex, 0, EqLastQIndex);
-
-    EqBandResult result;
-    EqBandView& view = result.view;
-    const double f = EqBandFrequency(image, a, controls.frequencyText);
-    ShowEqValues(view, p, q);
-    view.frequencyText = model::NumberText(f);
-    const double qValue = model::ParseNumber(view.qText).value_or(0.4);
-    if (outEqType[j] == 0 && !PeakingAdmitted(f, qValue))
+    const EqBandEntry e = ReadEqBand(image, a, outEqType[j], controls);
+    if (!e.admitted)
         return Refuse(image, record, outEqType, j);
 
-    record.BandFreq[j] = f;
-    record.BandGain[j] = record.BandByp[j] != 0 ? 0.0 : EqGainDb(p);
-    record.BandQ[j] = qValue;
-    view.type = outEqType[j];
-    view.typeCaption = EqTypeCaption(view.type);
-    PlaceEqMarker(view, EqGainDb(p), f);
-    result.tip = EqOutputTip(record, o);
-
-    image.Mem[model::MemEqBypMask[o]] = BypassMask(record, o);
-    PutLong(f, 0);
-    image.Mem[a] = static_cast<uint8_t>(outEqType[j]);
-    image.Mem[a + 1] = SplitBuf[2];
-    image.Mem[a + 2] = SplitBuf[3];
-    image.Mem[a + 3] = static_cast<uint8_t>(q);
-    image.Mem[a + 4] = static_cast<uint8_t>(EqGainPositions - p);
-    result.request = devlink::EqBandRequest(image, j);
-    return result;
+    record.BandFreq[j] = e.frequency;
+    record.BandGain[j] = record.BandByp[j] != 0 ? 0.0 : EqGainDb(e.position);
+    record.BandQ[j] = e.q;
+    image.Mem[model::MemEqBypMask[o]] = EqBypassMask(&record.BandByp[5 * o], BandsPerOutput);
+    StoreEqBand(image, a, outEqType[j], e);
+    return {devlink::EqBandRequest(image, j), e.view, EqOutputTip(record, o)};
 }
 
 EqBandView EqBandFromImage(const DevImage& image, int j)

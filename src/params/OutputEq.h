@@ -92,6 +92,24 @@ QString EqTypeCaption(int type);
 // not a number reads the frequency stored in the record at Mem(a) first.
 double EqBandFrequency(const model::DevImage& image, int a, const QString& typed);
 
+// A band's controls as the record at Mem(a) takes them: the view of its texts
+// and marker, the whole frequency, the Q, and whether the peaking limit admits
+// the band (bands of other types always pass).
+struct EqBandEntry {
+    EqBandView view;
+    double frequency = 0;
+    double q = 0;
+    int position = EqFlatPosition;
+    int qIndex = 0;
+    bool admitted = true;
+};
+EqBandEntry ReadEqBand(const model::DevImage& image, int a, int type, const EqBandControls& controls);
+// The admitted band's five bytes into the record at Mem(a): type, frequency
+// high and low byte, Q index and gain byte.
+void StoreEqBand(model::DevImage& image, int a, int type, const EqBandEntry& entry);
+// Bit b of a band bypass mask set for each bypassed band among `count` flags.
+uint8_t EqBypassMask(const double* bypassed, int count);
+
 // The slider position of a typed gain (limited to -12..+12 dB, half-dB steps).
 int EqGainPosition(double typedDb);
 

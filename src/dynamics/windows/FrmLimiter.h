@@ -9,6 +9,7 @@
 
 #include "params/SetStatus.h"
 #include "params/gui/DynamicsGui.h"
+#include "ui/controls/Forward.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -20,11 +21,6 @@ class QLabel;
 namespace editor {
 class FrmCtrl;
 }
-namespace ui {
-class BypassButton;
-class NumBox;
-class Slider;
-} // namespace ui
 
 namespace dynamics {
 

@@ -9,6 +9,7 @@
 #include "model/Flags.h"
 #include "params/InputEq.h"
 #include "params/SetStatus.h"
+#include "ui/controls/Forward.h"
 
 #include <QDialog>
 #include <QPointF>
@@ -26,12 +27,6 @@ class QTabBar;
 namespace editor {
 class FrmCtrl;
 }
-namespace ui {
-class BypassButton;
-class NumBox;
-class Slider;
-class UpDown;
-} // namespace ui
 
 namespace eq {
 

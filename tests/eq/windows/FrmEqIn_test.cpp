@@ -8,6 +8,7 @@
 #include "eq/CurveStore.h"
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmEqIn.h"
+#include "eq/windows/GraphCanvas.h"
 #include "eq/windows/InputPlot.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -679,4 +680,38 @@ TEST_F(FrmEqInTest, PictureOfTheWindow)
     win.Option4->click();
     EXPECT_TRUE(win.grab().save(folder + "/input-equaliser-phase.png"));
     expectMemoryEqualsImage();
+}
+
+// The summed curve is drawn over the whole width of the graph, up to 20 kHz,
+// as the output graphs are.
+TEST_F(FrmEqInTest, TheMagnitudeCurveRunsToTheRightEdge)
+{
+    eq::FrmEqIn& win = open(0);
+    typeAndEnter(win.Text4[2], "8000");
+    typeAndEnter(win.Text12[2], "3");
+    const QImage& picture = win.Picture1->Picture();
+    const auto red = [&](int x) {
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.pixelColor(x, y) == QColor(255, 0, 0))
+                return true;
+        return false;
+    };
+    for (int x : {0, 300, 540, 560, 575})
+        EXPECT_TRUE(red(x)) << "column " << x;
+}
+
+// A Mic input whose feedback suppressor is chosen has a tab that cannot be
+// picked; opened on that input, the window still shows its own Mic bands.
+TEST_F(FrmEqInTest, OpenedOnAnInputWhoseTabCannotBePickedShowsItsBands)
+{
+    editor = openTcp();
+    ASSERT_TRUE(editor);
+    setMic(0, false);
+    storeBytes(480 + 16, {1, 0x01, 0xF4, 10, 30}); // band 1 of input 1's Mic set: 500 Hz
+    eq::FrmEqIn& win = reopen(0);
+    EXPECT_FALSE(win.SSTab1->isTabEnabled(0));
+    EXPECT_EQ(win.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(win.SelIn, 0);
+    EXPECT_EQ(win.Text4[0]->text(), "500");
+    EXPECT_EQ(win.Command3[0]->text(), "HiSHF Q");
 }

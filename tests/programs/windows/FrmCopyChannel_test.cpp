@@ -71,11 +71,18 @@ TEST_F(FrmCopyChannelTest, ButtonBarOpensInputCopyWithTheChannelNames)
         EXPECT_EQ(destination->currentIndex(), 1);
         ASSERT_EQ(source->count(), 8);
         EXPECT_EQ(source->itemText(7), w->Label13[7]->text());
+        const QString folder = qEnvironmentVariable("VELMORA_SHOTS", "/tmp/shots");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(dialog->grab().save(folder + "/input-copy.png"));
         ChildOf<QPushButton>(dialog, "Command1_1")->click();
     });
     w->Command2[8]->click();
     EXPECT_TRUE(seen);
     EXPECT_FALSE(model::CtrlBusy);
+    programs::FrmCopyOut out(w);
+    EXPECT_EQ(out.windowTitle(), "Output Copy");
+    EXPECT_EQ(out.Combo1[1]->itemText(0), w->Label13[8]->text());
+    EXPECT_TRUE(out.grab().save(qEnvironmentVariable("VELMORA_SHOTS", "/tmp/shots") + "/output-copy.png"));
 }
 
 TEST_F(FrmCopyChannelTest, RefusalsComeInOrderAndSendNothing)
