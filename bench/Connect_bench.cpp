@@ -86,8 +86,8 @@ std::vector<sim::Frame> ConnectFrames()
         r.push_back(ReadMem8Request(1024 + 912 * p + 432));
         r.push_back(ReadMem8Request(1024 + 912 * p + 440));
     }
-    for (Request q : {PlainRequest(CmdReadRunState), ReadMem8Request(54), ReadMem1Request(62), ReadMem1Request(63),
-                      ReadMem1Request(53), ReadMem8Request(496), ReadMem8Request(504)})
+    for (Request q : {PlainRequest(CmdReadRunState), ReadMem8Request(54), ReadMem1Request(62),
+                      ReadMem1Request(63), ReadMem1Request(53), ReadMem8Request(496), ReadMem8Request(504)})
         r.push_back(q);
     std::vector<sim::Frame> frames;
     for (const Request& q : r)

@@ -2,8 +2,8 @@
 #include "app/MDIFrmMain.h"
 
 #include "editor/Registry.h"
-#include "link/DataFiles.h"
 #include "link/CommLinks.h"
+#include "link/DataFiles.h"
 #include "link/DeviceSlots.h"
 #include "link/windows/EditorRegistry.h"
 #include "link/windows/FrmDevice.h"

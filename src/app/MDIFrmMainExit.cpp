@@ -1,11 +1,11 @@
 // The main window's close: the question, the state of the last run written to
 // start.ini and startBf.ini, one release frame per link, and the end.
-#include "link/DataFiles.h"
 #include "app/MDIFrmMain.h"
 #include "link/CommLinks.h"
 #include "link/Commands.h"
-#include "link/windows/FrmDevice.h"
+#include "link/DataFiles.h"
 #include "link/ModRxTx.h"
+#include "link/windows/FrmDevice.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"

@@ -98,9 +98,8 @@ void Wire(FrmCtrl& w)
         if (w.Command2[n])
             QObject::connect(w.Command2[n], &QPushButton::clicked, &w, [&w, n] { Command2_Click(w, n); });
     if (w.Command9)
-        QObject::connect(w.Command9, &QPushButton::clicked, &w, [&w] {
-            programs::ShowSwitchWindow(w.slot());
-        });
+        QObject::connect(w.Command9, &QPushButton::clicked, &w,
+                         [&w] { programs::ShowSwitchWindow(w.slot()); });
     auto* jumps = new PageJumps(w);
     for (int i = 0; i < 8; ++i) {
         // Input "Gain" and "Feedback" labels: the Inputs page. "NG" goes nowhere.

@@ -4,8 +4,8 @@
 
 #include "editor/FrmCtrl.h"
 #include "eq/windows/OutputPlot.h"
-#include "link/windows/EditorRegistry.h"
 #include "link/windows/DeviceWindows.h"
+#include "link/windows/EditorRegistry.h"
 #include "model/DeviceTable.h"
 #include "model/EditorState.h"
 #include "model/Reset.h"

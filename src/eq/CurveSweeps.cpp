@@ -3,10 +3,10 @@
 #include "eq/CrossoverCurves.h"
 #include "eq/CurveStore.h"
 #include "eq/EqCurves.h"
-#include "model/MemoryMap.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 
 #include <cstdint>

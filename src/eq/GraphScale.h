@@ -11,8 +11,7 @@ namespace eq {
 
 inline constexpr int OutputCount = 8;
 
-template <typename T>
-using PerOutput = std::array<std::array<T, OutputCount>, model::SlotCount>;
+template <typename T> using PerOutput = std::array<std::array<T, OutputCount>, model::SlotCount>;
 
 extern PerOutput<int16_t> OutOffset;  // dB added to a curve before scaling
 extern PerOutput<float> OutStep;      // a tenth of the dB per grid division

@@ -1,10 +1,12 @@
 // The link open and the whole connect of one slot.
 #include "link/Connect.h"
 
+#include "comm/PortNames.h"
+#include "comm/Settings.h"
+#include "link/CommLinks.h"
 #include "link/Commands.h"
 #include "link/ConnectFrames.h"
 #include "link/ConnectView.h"
-#include "link/CommLinks.h"
 #include "link/ModRxTx.h"
 #include "link/ReadAllFromDevice.h"
 #include "model/DeviceTable.h"
@@ -12,8 +14,6 @@
 #include "model/Globals.h"
 #include "model/MemoryMap.h"
 #include "model/Reset.h"
-#include "comm/PortNames.h"
-#include "comm/Settings.h"
 #include "seams/Seams.h"
 
 namespace devlink {

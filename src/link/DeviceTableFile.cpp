@@ -119,7 +119,8 @@ std::optional<model::DeviceEntry> DecodeDeviceRecord(QByteArrayView record)
     entry.State = 0;
 
     const bool typeOk = entry.ConnType >= model::ConnUsb && entry.ConnType <= model::ConnTcp;
-    const bool idOk = !(entry.Used && entry.ConnType == model::ConnRs485) || (entry.ID >= 1 && entry.ID <= 64);
+    const bool idOk =
+        !(entry.Used && entry.ConnType == model::ConnRs485) || (entry.ID >= 1 && entry.ID <= 64);
     const bool placeOk = std::isfinite(entry.WinLeft) && std::isfinite(entry.WinTop);
     if (!in.ok() || !typeOk || !idOk || !placeOk)
         return std::nullopt;

@@ -28,8 +28,8 @@ std::optional<model::DeviceEntry> DecodeDeviceRecord(QByteArrayView record);
 QByteArray EncodeDeviceTable(const model::DeviceList& table);
 
 struct DecodedTable {
-    model::DeviceList entries;  // malformed or missing records read as cleared entries
-    int badRecords = 0;         // how many records were malformed or missing
+    model::DeviceList entries; // malformed or missing records read as cleared entries
+    int badRecords = 0;        // how many records were malformed or missing
 };
 
 // Reads up to 65 records; bytes past the 65th record are not looked at.

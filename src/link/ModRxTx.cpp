@@ -171,7 +171,7 @@ int SendFrame(int slot, uint8_t CMD, uint8_t Data0, uint8_t Data1, uint8_t Data2
     Exchange exchange =
         BuildFrame(static_cast<uint8_t>(id), CMD, {Data0, Data1, Data2, Data3, Data4, Data5, Data6, Data7});
     return model::SerialLinkInUse() ? SendSerial(slot, CMD, exchange)
-                          : SendTcp(slot, static_cast<uint8_t>(id), CMD, exchange);
+                                    : SendTcp(slot, static_cast<uint8_t>(id), CMD, exchange);
 }
 
 int SendFrame(int slot, const Request& request)

@@ -46,7 +46,8 @@ void PrepareTableForSaving()
 
 QString SaveFailedText(const QString& path)
 {
-    return QStringLiteral(" The project was not saved: %1 could not be written.").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral(" The project was not saved: %1 could not be written.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString OpenFailedText(const QString& path)
@@ -56,7 +57,8 @@ QString OpenFailedText(const QString& path)
 
 QString NotAProjectText(const QString& path)
 {
-    return QStringLiteral(" %1 is not a project file of 65 device records. The open project has not been changed.")
+    return QStringLiteral(
+               " %1 is not a project file of 65 device records. The open project has not been changed.")
         .arg(QDir::toNativeSeparators(path));
 }
 

@@ -1,9 +1,9 @@
 // The connect-time read of everything but the working program: identity,
 // names, network identity, system bytes, program-slot markers and names,
 // switch presets and the program in use.
+#include "link/ReadAllFromDevice.h"
 #include "link/ConnectFrames.h"
 #include "link/ConnectView.h"
-#include "link/ReadAllFromDevice.h"
 #include "model/DefaultProgram.h"
 #include "model/DeviceTable.h"
 #include "model/MemoryMap.h"

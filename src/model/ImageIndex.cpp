@@ -1,8 +1,8 @@
 // Checked index bytes of the image.
 #include "model/ImageIndex.h"
 
-#include "model/MemoryMap.h"
 #include "model/DefaultProgram.h"
+#include "model/MemoryMap.h"
 
 namespace model {
 

@@ -2,10 +2,10 @@
 #include "programs/ProgramFile.h"
 
 #include "link/CommandData.h"
-#include "model/MemoryMap.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
+#include "model/MemoryMap.h"
 #include "programs/FileIo.h"
 #include "programs/ProgramSlots.h"
 #include "seams/Seams.h"

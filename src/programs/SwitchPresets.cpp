@@ -3,9 +3,9 @@
 
 #include "link/CommandData.h"
 #include "link/OfflineGuard.h"
-#include "model/MemoryMap.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
+#include "model/MemoryMap.h"
 #include "programs/FileIo.h"
 #include "seams/Seams.h"
 

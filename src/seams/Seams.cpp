@@ -57,12 +57,23 @@ MsgAnswer DefaultAnswer(const Message& message)
     static constexpr A retryCancel[] = {A::Retry, A::Cancel};
     std::span<const A> answers = ok;
     switch (message.buttons) {
-    case MsgButtons::OkCancel: answers = okCancel; break;
-    case MsgButtons::AbortRetryIgnore: answers = abortRetryIgnore; break;
-    case MsgButtons::YesNoCancel: answers = yesNoCancel; break;
-    case MsgButtons::YesNo: answers = yesNo; break;
-    case MsgButtons::RetryCancel: answers = retryCancel; break;
-    case MsgButtons::Ok: break;
+    case MsgButtons::OkCancel:
+        answers = okCancel;
+        break;
+    case MsgButtons::AbortRetryIgnore:
+        answers = abortRetryIgnore;
+        break;
+    case MsgButtons::YesNoCancel:
+        answers = yesNoCancel;
+        break;
+    case MsgButtons::YesNo:
+        answers = yesNo;
+        break;
+    case MsgButtons::RetryCancel:
+        answers = retryCancel;
+        break;
+    case MsgButtons::Ok:
+        break;
     }
     const int index = message.defaultButton;
     return answers[index >= 0 && index < int(answers.size()) ? index : 0];
@@ -101,9 +112,18 @@ void Pause(int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void SetMessageHandler(MessageHandler handler) { messageHandler() = std::move(handler); }
-void SetFileDialogHandler(FileDialogHandler handler) { fileDialogHandler() = std::move(handler); }
-void SetPauseHandler(PauseHandler handler) { pauseHandler() = std::move(handler); }
+void SetMessageHandler(MessageHandler handler)
+{
+    messageHandler() = std::move(handler);
+}
+void SetFileDialogHandler(FileDialogHandler handler)
+{
+    fileDialogHandler() = std::move(handler);
+}
+void SetPauseHandler(PauseHandler handler)
+{
+    pauseHandler() = std::move(handler);
+}
 
 void SetWindowSeams(MessageHandler box, FileDialogHandler dialog)
 {

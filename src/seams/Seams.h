@@ -33,7 +33,7 @@ MsgAnswer ShowMessage(const QString& text, const QString& title, MsgIcon icon = 
 struct FileDialogRequest {
     bool save = false;
     QString title;
-    QString filter;        // "file project (*.vpj)|*.vpj" style: description|pattern pairs
+    QString filter; // "file project (*.vpj)|*.vpj" style: description|pattern pairs
     QString initialFolder;
     int filterIndex = 0;
 };

@@ -40,11 +40,16 @@ ButtonSet buttonsOf(MsgButtons set)
 QMessageBox::Icon iconOf(MsgIcon icon)
 {
     switch (icon) {
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::None: break;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -70,9 +75,10 @@ std::optional<QString> windowDialog(const FileDialogRequest& request)
     const QStringList filters = filter.split(";;");
     QString selected = filters.value(request.filterIndex > 0 ? request.filterIndex - 1 : 0);
     QWidget* parent = QApplication::activeWindow();
-    const QString path = request.save
-        ? QFileDialog::getSaveFileName(parent, request.title, request.initialFolder, filter, &selected)
-        : QFileDialog::getOpenFileName(parent, request.title, request.initialFolder, filter, &selected);
+    const QString path =
+        request.save
+            ? QFileDialog::getSaveFileName(parent, request.title, request.initialFolder, filter, &selected)
+            : QFileDialog::getOpenFileName(parent, request.title, request.initialFolder, filter, &selected);
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -85,7 +91,8 @@ MsgAnswer windowBox(const Message& message)
                     QApplication::activeWindow());
     for (int i = 0; i < set.count; ++i)
         box.addButton(set.buttons[i]);
-    const int def = (message.defaultButton >= 0 && message.defaultButton < set.count) ? message.defaultButton : 0;
+    const int def =
+        (message.defaultButton >= 0 && message.defaultButton < set.count) ? message.defaultButton : 0;
     box.setDefaultButton(set.buttons[def]);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());

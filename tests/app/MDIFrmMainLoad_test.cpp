@@ -205,7 +205,7 @@ TEST_F(MainLoadTest, PanelPlacesOutsideTheWindowAreBroughtInside)
     model::DeviceList table{};
     table[1] = TcpEntry(127, 0, 0, 11, 3.0e9f, -7.0e7f); // far right, above the top
     table[2] = TcpEntry(127, 0, 0, 12, 1500, 9.0e5f);    // far below
-    table[3] = TcpEntry(127, 0, 0, 13, -3.0e38f, 1500);   // far left, beyond any int
+    table[3] = TcpEntry(127, 0, 0, 13, -3.0e38f, 1500);  // far left, beyond any int
     WriteStartIni(table);
     MDIFrmMain& main = StartMain();
     ASSERT_EQ(PanelCount(), 3);

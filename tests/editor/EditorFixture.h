@@ -6,9 +6,9 @@
 
 #include "../link/DialogFixture.h"
 #include "PtyBus.h"
-#include "editor/FrmCtrl.h"
 #include "editor/CrossoverDelayHandlers.h"
 #include "editor/EqHooks.h"
+#include "editor/FrmCtrl.h"
 #include "editor/Hooks.h"
 #include "editor/InputStripHandlers.h"
 #include "editor/Registry.h"

@@ -3,9 +3,9 @@
 // reopening, a failed load, and the flags activation and resizing keep.
 #include "../link/PanelHost.h"
 #include "EditorFixture.h"
-#include "link/windows/FrmDevice.h"
 #include "editor/ProgramApply.h"
 #include "link/DeviceIdentity.h"
+#include "link/windows/FrmDevice.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"

@@ -1,20 +1,20 @@
 // Connecting processors of the simulator over loopback TCP, a pseudo-terminal
 // as a USB port and a pseudo-terminal as an RS-485 bus: the frames in their
 // order, what lands in the slot, and failures part-way.
+#include "PtyBus.h"
+#include "SystemFixture.h"
+#include "TcpServer.h"
+#include "comm/Settings.h"
 #include "link/Connect.h"
 #include "link/ConnectView.h"
 #include "link/DeviceIdentity.h"
 #include "link/DeviceSlots.h"
 #include "link/ReadAllFromDevice.h"
-#include "comm/Settings.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "PtyBus.h"
-#include "SystemFixture.h"
-#include "TcpServer.h"
 
 #include <algorithm>
 
@@ -219,7 +219,8 @@ TEST_P(ConnectOverEachLink, ReadsTheWholeProcessorInTheFrameOrder)
     EXPECT_EQ(rec.ExtraName[0], " Program Empty  ");
     EXPECT_EQ(rec.SlotStored[1], 85);
     EXPECT_EQ(rec.SlotStored[2], 84);
-    EXPECT_EQ(rec.CurProgName, QString::fromLatin1(reinterpret_cast<const char*>(DevMem[t.slot].Mem.data()) + 432, 16));
+    EXPECT_EQ(rec.CurProgName,
+              QString::fromLatin1(reinterpret_cast<const char*>(DevMem[t.slot].Mem.data()) + 432, 16));
     for (int k = 0; k < 10; ++k)
         EXPECT_EQ(rec.SwitchMask[k], k + 1);
     EXPECT_EQ(rec.SwitchLink, 1);
@@ -237,12 +238,11 @@ TEST_P(ConnectOverEachLink, ReadsTheWholeProcessorInTheFrameOrder)
     EXPECT_EQ(pauses->pauses(), std::vector<int>{50});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, ConnectOverEachLink,
-    testing::Values(Transport{"Tcp", {}, 1, 1, " IP:127.0.0.3 - Online"},
-                    Transport{"Usb", {0}, 0, 1, " USB - Velmora  - Online"},
-                    Transport{"Rs485", {3, 17, 64}, 2, 1, " RS485 - ID:64 - Online"}),
-    [](const testing::TestParamInfo<Transport>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Links, ConnectOverEachLink,
+                         testing::Values(Transport{"Tcp", {}, 1, 1, " IP:127.0.0.3 - Online"},
+                                         Transport{"Usb", {0}, 0, 1, " USB - Velmora  - Online"},
+                                         Transport{"Rs485", {3, 17, 64}, 2, 1, " RS485 - ID:64 - Online"}),
+                         [](const testing::TestParamInfo<Transport>& info) { return info.param.name; });
 
 TEST_F(ConnectTest, EachProcessorOfAnRs485BusFillsItsOwnSlot)
 {
@@ -277,22 +277,17 @@ TEST_F(ConnectTest, ProgramInUseFollowsEnabledExternalInputs)
     };
     // Stored program number 3 throughout.
     const Case cases[] = {
-        {0, 0, 1, 2, 3},    // no external input enabled
-        {0, 1, 0, 2, 3},
-        {5, 0, 0, 2, 3},    // active high, nothing active
-        {5, 0, 1, 2, 8},    // active high, an input active: extra program 2
-        {5, 0, 4, 0, 6},
-        {5, 0, 1, 4, 3},    // no such extra program
-        {5, 1, 0x0F, 2, 3}, // active low, nothing active
-        {5, 1, 0xFF, 2, 3},
-        {5, 1, 0x0E, 2, 8},
-        {5, 1, 0x00, 3, 9},
-        {5, 1, 0x0E, 200, 3},
+        {0, 0, 1, 2, 3},                     // no external input enabled
+        {0, 1, 0, 2, 3},    {5, 0, 0, 2, 3}, // active high, nothing active
+        {5, 0, 1, 2, 8},                     // active high, an input active: extra program 2
+        {5, 0, 4, 0, 6},    {5, 0, 1, 4, 3}, // no such extra program
+        {5, 1, 0x0F, 2, 3},                  // active low, nothing active
+        {5, 1, 0xFF, 2, 3}, {5, 1, 0x0E, 2, 8}, {5, 1, 0x00, 3, 9}, {5, 1, 0x0E, 200, 3},
     };
     startTcp(1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.mask) << " " << int(c.mode) << " " << int(c.inputs) << " "
-                                        << int(c.extra));
+        SCOPED_TRACE(testing::Message()
+                     << int(c.mask) << " " << int(c.mode) << " " << int(c.inputs) << " " << int(c.extra));
         station(0).with([&](sim::Processor& p) {
             p.at(sim::addr::ProgramNo) = 3;
             p.at(sim::addr::ExtSignalMask) = c.mask;
@@ -384,7 +379,8 @@ TEST_F(ConnectTest, ASerialFailureLeavesTheSlotAsItWasWithoutAMessage)
         SCOPED_TRACE(silentFrom);
         const Before before = MarkSlot(0);
         station(0).clearFaults();
-        station(0).addFault(*sim::FaultRule::parse("silent@" + std::to_string(station(0).framesReceived() + silentFrom)));
+        station(0).addFault(
+            *sim::FaultRule::parse("silent@" + std::to_string(station(0).framesReceived() + silentFrom)));
         panel = RecordingPanel();
         DeviceTable[0].State = 0;
         connect(0);

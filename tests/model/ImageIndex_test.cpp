@@ -1,8 +1,8 @@
 // Index bytes from a processor or a file are kept inside their tables.
-#include "model/MemoryMap.h"
 #include "model/DefaultProgram.h"
 #include "model/Globals.h"
 #include "model/ImageIndex.h"
+#include "model/MemoryMap.h"
 
 #include <gtest/gtest.h>
 

@@ -59,8 +59,8 @@ TEST(AddressTables, EveryParameterByteIsReachedExactlyOnce)
     c.add(MemEqInMask, 1, MemMicSetOffset);
     c.add(MemNg, 3);
     for (int addr : {MemMicLineMask, MemFbkOnMask, MemPhantom, MemFbkDev, MemInBypMask, MemOutBypMask,
-                     MemDelayBypMask, MemCmpBypMask, MemLimBypMask, MemFbkEqMask, MemBalancedMask,
-                     MemNgOn, MemAmActive, MemAmMode, MemDuckPrio, MemDuckHold, MemStereoMask})
+                     MemDelayBypMask, MemCmpBypMask, MemLimBypMask, MemFbkEqMask, MemBalancedMask, MemNgOn,
+                     MemAmActive, MemAmMode, MemDuckPrio, MemDuckHold, MemStereoMask})
         c.mark(addr, 1);
     c.mark(MemStoredMark, 1);
     c.mark(MemNomTime, 2);

@@ -1,8 +1,8 @@
 // Automixer cores: on/off and mode bytes with their frames, the pause after a
 // mode change, the gain-sharing level, and the N.O.M attenuation table.
 #include "SetterSim.h"
-#include "model/MemoryMap.h"
 #include "model/Globals.h"
+#include "model/MemoryMap.h"
 #include "params/AutoMixer.h"
 
 using namespace params;

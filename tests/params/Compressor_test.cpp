@@ -2,8 +2,8 @@
 // the frames with their selectors, the texts and typed entries, and the copy
 // onto linked outputs (on the wire to the simulator, stopping at a failure).
 #include "SetterSim.h"
-#include "model/MemoryMap.h"
 #include "model/DeviceArrays.h"
+#include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "params/Compressor.h"
 #include "params/DynamicsValues.h"

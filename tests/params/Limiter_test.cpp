@@ -1,8 +1,8 @@
 // Limiter cores: slider positions into the block (attack, release, threshold),
 // the bypass mask, the frame, and the copy onto linked outputs.
 #include "SetterSim.h"
-#include "model/MemoryMap.h"
 #include "model/DeviceArrays.h"
+#include "model/MemoryMap.h"
 #include "params/DynamicsValues.h"
 #include "params/Limiter.h"
 

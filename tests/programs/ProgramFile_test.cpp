@@ -2,13 +2,13 @@
 // saved from one simulated processor and loaded into another, the 453 frames
 // of a load in their order, and silent processors part-way, after which the
 // image, the record and the link masks are as they were.
-#include "model/MemoryMap.h"
 #include "ProgramsFixture.h"
 #include "link/CommandData.h"
 #include "link/Commands.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
+#include "model/MemoryMap.h"
 #include "programs/ProgramFile.h"
 #include "programs/ProgramSlots.h"
 

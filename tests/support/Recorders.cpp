@@ -79,8 +79,14 @@ PauseRecorder::PauseRecorder()
     ui::SetPauseHandler([this](int ms) { pauses_.push_back(ms); });
 }
 
-PauseRecorder::~PauseRecorder() { ui::SetPauseHandler({}); }
+PauseRecorder::~PauseRecorder()
+{
+    ui::SetPauseHandler({});
+}
 
-long PauseRecorder::total() const { return std::accumulate(pauses_.begin(), pauses_.end(), 0L); }
+long PauseRecorder::total() const
+{
+    return std::accumulate(pauses_.begin(), pauses_.end(), 0L);
+}
 
 } // namespace testing_support

@@ -13,8 +13,9 @@ TEST_F(SeamsTest, MessagesAreAnsweredFromTheScriptAndLogged)
 {
     messages->expect("            Are you sure ? ", "Close window", MsgAnswer::No)
         .expect("Saved", "", MsgAnswer::Ok);
-    EXPECT_EQ(ShowMessage("            Are you sure ? ", "Close window", MsgIcon::Question, MsgButtons::YesNo),
-              MsgAnswer::No);
+    EXPECT_EQ(
+        ShowMessage("            Are you sure ? ", "Close window", MsgIcon::Question, MsgButtons::YesNo),
+        MsgAnswer::No);
     EXPECT_EQ(ShowMessage("Saved", "Project", MsgIcon::Information), MsgAnswer::Ok);
     ASSERT_EQ(messages->messages().size(), 2u);
     EXPECT_EQ(messages->messages()[0].icon, MsgIcon::Question);

@@ -71,7 +71,8 @@ void RestorePanelPlace(int slot, double left, double top)
         return;
     const QSize room = PanelRoom();
     const FrmDevice& panel = *DevPanel[slot];
-    MovePanelTwips(slot, Within(left, room.width(), panel.width()), Within(top, room.height(), panel.height()));
+    MovePanelTwips(slot, Within(left, room.width(), panel.width()),
+                   Within(top, room.height(), panel.height()));
 }
 
 void ArrangeDeviceWindows()

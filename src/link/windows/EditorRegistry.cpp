@@ -5,11 +5,11 @@
 #include "link/DeviceViews.h"
 #include "link/windows/DevicePanels.h"
 #include "link/windows/FrmDevice.h"
-#include "model/Globals.h"
-#include "seams/Seams.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
+#include "model/Globals.h"
 #include "model/Reset.h"
+#include "seams/Seams.h"
 
 #include <QColor>
 #include <QEvent>
@@ -102,7 +102,8 @@ void OpenDeviceEditor(int slot)
         return;
     const model::FlagGuard busy(model::CtrlBusy, true);
     if (EditorIsOpen(slot)) {
-        ui::ShowMessage("The window is already open", "Speakers Edit", ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
+        ui::ShowMessage("The window is already open", "Speakers Edit", ui::MsgIcon::Exclamation,
+                        ui::MsgButtons::Ok);
         return;
     }
     SetEditorOpen(slot, true);

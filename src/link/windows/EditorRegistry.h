@@ -17,8 +17,7 @@ void SetEditorWindow(int slot, QWidget* editor);
 
 // The slot's editor window as its own class (the channel editor's FrmCtrl),
 // or null while the slot has none.
-template <class Window>
-Window* DevWindow(int slot)
+template <class Window> Window* DevWindow(int slot)
 {
     return qobject_cast<Window*>(EditorWindowOf(slot));
 }

@@ -8,8 +8,8 @@
 #include "model/Globals.h"
 #include "model/MemoryMap.h"
 #include "model/Numbers.h"
-#include "ui/ButtonRow.h"
 #include "seams/Seams.h"
+#include "ui/ButtonRow.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 // The network settings dialog.
 #include "link/windows/Frm_ID_IP.h"
 
-#include "link/windows/AddDeviceDialog.h"
 #include "link/CommandData.h"
 #include "link/DeviceIdentity.h"
 #include "link/ModRxTx.h"
 #include "link/OfflineGuard.h"
+#include "link/windows/AddDeviceDialog.h"
 #include "model/Globals.h"
-#include "ui/ButtonRow.h"
 #include "seams/Seams.h"
+#include "ui/ButtonRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

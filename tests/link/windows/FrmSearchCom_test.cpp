@@ -4,8 +4,8 @@
 #include "SystemFixture.h"
 #include "comm/Settings.h"
 #include "link/CommLinks.h"
-#include "link/windows/FrmSearchCom.h"
 #include "link/ModRxTx.h"
+#include "link/windows/FrmSearchCom.h"
 #include "model/Globals.h"
 
 #include <QDir>
