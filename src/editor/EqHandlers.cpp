@@ -418,8 +418,10 @@ bool DeriveBandBypass(FrmCtrl&, int slot)
 }
 
 // Apply step 20: every band's controls from the image, then the band
-// applied and its curve computed. A stored type outside the list has no
-// caption and stays in the image.
+// applied and its own curve computed. A stored type outside the list has no
+// caption and stays in the image. The outputs are summed and drawn once their
+// bands are all in (the next step); when a band fails, the outputs reached so
+// far are summed here so that they show what they got.
 bool Bands(FrmCtrl& w, int slot)
 {
     for (int j = 0; j < 40; ++j) {
@@ -435,22 +437,24 @@ bool Bands(FrmCtrl& w, int slot)
             w.Command3[j]->setText(v.typeCaption);
             params::ShowEqBandBypass(j);
         }
-        if (params::SetEqBand(j) == SetStatus::Failed)
-            return false;
-        {
+        if (params::SetEqBand(j) == SetStatus::Failed) {
             const model::FlagGuard noPlot(model::NoPlot, true);
-            eq::GraphBandEqOut(j);
+            for (int o = 0; o < (j + 4) / 5; ++o)
+                eq::GraphOutTotals(o);
+            return false;
         }
+        eq::ComputeBandEqOut(j);
         StepProgress();
     }
     return true;
 }
 
-// Apply step 21.
+// Apply step 21: each output summed from the band curves the step before
+// stored, and its graph drawn.
 bool RedrawCurves(FrmCtrl&, int)
 {
     for (int o = 0; o < 8; ++o)
-        params::RedrawAllEqCurves(o);
+        eq::GraphOutTotals(o);
     return true;
 }
 

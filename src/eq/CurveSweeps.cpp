@@ -47,22 +47,50 @@ void FinishOutputPoint(SlotCurves& c, int dev, int o, int i, bool magnitudeView,
         plot(i);
 }
 
+BandSettings OutputBand(int dev, int j)
+{
+    const model::DevRecord& rec = model::DevRec[dev];
+    return {model::OutEqType[dev][j], rec.BandGain[j], rec.BandFreq[j], rec.BandQ[j]};
+}
+
+void StoreBandPoint(SlotCurves& c, int j, const CurvePoint& p, int i)
+{
+    c.OutBandMag[j][i] = p.mag;
+    c.OutBandPhase[j][i] = p.phase;
+}
+
 } // namespace
 
 void SweepBandEqOut(int dev, int j, bool magnitudeView, const PointPlot& plot)
 {
     SlotCurves& c = SlotGraph(dev);
-    const model::DevRecord& rec = model::DevRec[dev];
     const int o = j / 5;
-    const BandSettings band{model::OutEqType[dev][j], rec.BandGain[j], rec.BandFreq[j], rec.BandQ[j]};
+    const BandSettings band = OutputBand(dev, j);
     const double samples = model::DelaySamples[dev][o];
     HalfTurnCounter turns;
     for (int i = 0; i < GridPoints; ++i) {
         const double f = GridFrequency(i);
         c.DelayPhase[o][i] = DelayPhaseAt(f, samples);
-        const CurvePoint p = BandPoint(band, f, turns, i == 0);
-        c.OutBandMag[j][i] = p.mag;
-        c.OutBandPhase[j][i] = p.phase;
+        StoreBandPoint(c, j, BandPoint(band, f, turns, i == 0), i);
+        FinishOutputPoint(c, dev, o, i, magnitudeView, plot);
+    }
+}
+
+void ComputeBandEqOut(int dev, int j)
+{
+    SlotCurves& c = SlotGraph(dev);
+    const BandSettings band = OutputBand(dev, j);
+    HalfTurnCounter turns;
+    for (int i = 0; i < GridPoints; ++i)
+        StoreBandPoint(c, j, BandPoint(band, GridFrequency(i), turns, i == 0), i);
+}
+
+void SweepOutputTotals(int dev, int o, bool magnitudeView, const PointPlot& plot)
+{
+    SlotCurves& c = SlotGraph(dev);
+    const double samples = model::DelaySamples[dev][o];
+    for (int i = 0; i < GridPoints; ++i) {
+        c.DelayPhase[o][i] = DelayPhaseAt(GridFrequency(i), samples);
         FinishOutputPoint(c, dev, o, i, magnitudeView, plot);
     }
 }

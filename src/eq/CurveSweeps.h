@@ -17,6 +17,15 @@ using PointPlot = std::function<void(int i)>;
 // raw sum. Also recomputes the output's delay phase.
 void SweepBandEqOut(int dev, int j, bool magnitudeView, const PointPlot& plot);
 
+// Only output band j's own curve of slot dev, computed and stored; its
+// output's totals and delay phase are left as they stand.
+void ComputeBandEqOut(int dev, int j);
+
+// Output o (0..7) of slot dev re-summed from its stored band and crossover
+// curves, with its delay phase recomputed: what sweeping its last band again
+// gives when that band's stored curve is current.
+void SweepOutputTotals(int dev, int o, bool magnitudeView, const PointPlot& plot);
+
 // Crossover filter f (0..15) of slot dev, then its output's totals.
 void SweepCrossover(int dev, int f, bool magnitudeView, const PointPlot& plot);
 

@@ -96,6 +96,41 @@ TEST_F(CurveSweeps, DelayPolarityAndWrappingOnlyInThePhaseView)
         ASSERT_EQ(c.OutTotalPhase[4][i], 0) << i;
 }
 
+// Storing the bands alone and summing the output once ends where sweeping
+// its bands one after another ends, bit for bit, in both views.
+TEST_F(CurveSweeps, BandsStoredThenSummedEqualBandsSweptInTurn)
+{
+    model::DelaySamples[Dev][3] = 37;
+    model::DevMem[Dev].Mem[429] = 1 << 3;
+    const int types[5] = {Peaking, LowShelf, HighShelf, Peaking, Peaking};
+    for (bool magnitude : {true, false}) {
+        for (int b = 0; b < 5; ++b)
+            setBand(15 + b, types[b], 2.5 * b - 4, 60 * std::pow(4.0, b), 0.5 + 0.3 * b);
+        for (int j = 15; j < 20; ++j)
+            SweepBandEqOut(Dev, j, magnitude, nullptr);
+        const SlotCurves swept = curves();
+        for (int j = 15; j < 20; ++j) {
+            curves().OutBandMag[j].fill(99);
+            curves().OutBandPhase[j].fill(99);
+        }
+        curves().OutTotalMag[3].fill(99);
+        curves().OutTotalPhase[3].fill(99);
+        curves().DelayPhase[3].fill(99);
+        for (int j = 15; j < 20; ++j)
+            ComputeBandEqOut(Dev, j);
+        int plotted = 0;
+        SweepOutputTotals(Dev, 3, magnitude, [&](int i) { EXPECT_EQ(i, plotted++); });
+        EXPECT_EQ(plotted, GridPoints);
+        for (int j = 15; j < 20; ++j) {
+            EXPECT_EQ(curves().OutBandMag[j], swept.OutBandMag[j]) << j;
+            EXPECT_EQ(curves().OutBandPhase[j], swept.OutBandPhase[j]) << j;
+        }
+        EXPECT_EQ(curves().OutTotalMag[3], swept.OutTotalMag[3]);
+        EXPECT_EQ(curves().OutTotalPhase[3], swept.OutTotalPhase[3]);
+        EXPECT_EQ(curves().DelayPhase[3], swept.DelayPhase[3]);
+    }
+}
+
 TEST_F(CurveSweeps, CrossoverSweepStoresTheFilterAndSumsItsOutput)
 {
     model::DevRec[Dev].XoType[6] = 7; // output 3 high-pass, LRiley -24

@@ -100,6 +100,22 @@ void GraphBandEqOut(int j)
         dev, j / 5, [&](bool magnitude, const PointPlot& plot) { SweepBandEqOut(dev, j, magnitude, plot); });
 }
 
+void ComputeBandEqOut(int j)
+{
+    const int dev = model::CurDev;
+    if (ValidSlot(dev) && j >= 0 && j < OutputBands)
+        ComputeBandEqOut(dev, j);
+}
+
+void GraphOutTotals(int o)
+{
+    const int dev = model::CurDev;
+    if (!ValidSlot(dev) || o < 0 || o >= Outputs)
+        return;
+    UpdateOutputGraph(
+        dev, o, [&](bool magnitude, const PointPlot& plot) { SweepOutputTotals(dev, o, magnitude, plot); });
+}
+
 void GraphCrossover(int f)
 {
     const int dev = model::CurDev;

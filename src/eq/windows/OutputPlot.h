@@ -25,6 +25,11 @@ void SetGraphViewLookup(GraphViewLookup lookup);
 void RedrawGraphOut(int ch);
 // Recomputes output band j (0..39), re-sums its output and replots it.
 void GraphBandEqOut(int j);
+// Recomputes output band j's own curve only; nothing is summed or drawn.
+void ComputeBandEqOut(int j);
+// Re-sums output o (0..7) from its stored curves and replots it; the band
+// and crossover curves are taken as they stand.
+void GraphOutTotals(int o);
 // Recomputes crossover filter f (0..15), re-sums its output and replots it.
 void GraphCrossover(int f);
 

@@ -231,12 +231,6 @@ void RedrawEqCurve(int o)
     eq::GraphBandEqOut(5 * o);
 }
 
-void RedrawAllEqCurves(int o)
-{
-    for (int j = 5 * o; j < 5 * o + 5; ++j)
-        eq::GraphBandEqOut(j);
-}
-
 void ShowEqBandFromImage(int j)
 {
     editor::FrmCtrl* w = Window();

@@ -24,8 +24,6 @@ SetStatus FlatEq(int o);
 void ShowEqCursor(int o);
 // Output o's response recomputed through its first band (delay, polarity).
 void RedrawEqCurve(int o);
-// The five bands of output o recomputed in order.
-void RedrawAllEqCurves(int o);
 
 // Band j's controls, record values, marker, colour and enabling as the
 // image holds them (a refusal, a drag that was called off).
