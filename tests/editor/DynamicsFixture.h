@@ -20,13 +20,6 @@ protected:
         box->end(false);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    std::vector<std::string> hexSince(std::size_t mark)
-    {
-        std::vector<std::string> out;
-        for (const sim::Frame& f : framesSince(mark))
-            out.push_back(Hex(f));
-        return out;
-    }
 };
 
 } // namespace testing_support

@@ -102,6 +102,15 @@ protected:
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())), all.end()};
     }
 
+    // The same frames as "F0 46 .." texts.
+    std::vector<std::string> hexSince(std::size_t mark)
+    {
+        std::vector<std::string> texts;
+        for (const sim::Frame& f : framesSince(mark))
+            texts.push_back(sim::hexText(f));
+        return texts;
+    }
+
     // The processor's working program equals the editor's image byte for byte.
     // The load rewrites Mem(464), the unused high byte of the master input
     // gain, from its slider while sending nothing; the processor keeps its own

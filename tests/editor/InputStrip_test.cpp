@@ -58,13 +58,6 @@ protected:
         while (list->currentIndex() > index)
             QTest::keyClick(list, Qt::Key_Up);
     }
-    std::vector<std::string> hexSince(std::size_t mark)
-    {
-        std::vector<std::string> texts;
-        for (const sim::Frame& f : framesSince(mark))
-            texts.push_back(Hex(f));
-        return texts;
-    }
 };
 
 } // namespace

@@ -62,14 +62,6 @@ protected:
         QApplication::sendEvent(marker, &event);
     }
 
-    std::vector<std::string> hexSince(std::size_t mark)
-    {
-        std::vector<std::string> out;
-        for (const sim::Frame& f : framesSince(mark))
-            out.push_back(Hex(f));
-        return out;
-    }
-
     std::vector<int> linkedFromCtl;
     std::vector<std::pair<int, int>> linked;
 };

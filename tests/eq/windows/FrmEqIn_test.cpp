@@ -88,14 +88,6 @@ protected:
         QTest::keyClick(box, Qt::Key_Return);
     }
 
-    std::vector<std::string> hexSince(std::size_t mark)
-    {
-        std::vector<std::string> out;
-        for (const sim::Frame& f : framesSince(mark))
-            out.push_back(Hex(f));
-        return out;
-    }
-
     // One mouse event on a marker, at a point in its own pixels.
     void mouse(QLabel* marker, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
     {
