@@ -29,6 +29,14 @@ QLabel* Label(QWidget* parent, const Rect& r, const QString& caption, const char
     return label;
 }
 
+QLabel* PollLabel(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index,
+                  const QString& words)
+{
+    auto* label = static_cast<ui::TextLabel*>(Label(parent, r, caption, family, index, words));
+    label->keepBackdrop();
+    return label;
+}
+
 QComboBox* Combo(QWidget* parent, const Rect& r, const QStringList& items, const char* family, int index,
                  const QString& words)
 {

@@ -31,6 +31,10 @@ QGroupBox* Frame(QWidget* parent, const Rect& r, const QString& caption, const c
                  int index = -1);
 QLabel* Label(QWidget* parent, const Rect& r, const QString& caption, const char* family = nullptr,
               int index = -1, const QString& words = {});
+// A label whose text or colour changes on every meter poll: it paints over a
+// kept copy of the frame beneath, so each change repaints the label alone.
+QLabel* PollLabel(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index,
+                  const QString& words);
 QComboBox* Combo(QWidget* parent, const Rect& r, const QStringList& items, const char* family, int index,
                  const QString& words);
 

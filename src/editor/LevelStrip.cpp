@@ -29,9 +29,9 @@ void BuildLevelStrip(Controls& c, QWidget* parent, const Rect& frame, int ch)
     c.ProgressBar3[ch] =
         Place(new ui::MeterBar(f), {600, 240, 210, fader}, "ProgressBar3", ch, who + " meter");
     c.Label14[ch] =
-        build::Label(f, {870, 240, frame.width - 900, 240}, {}, "Label14", ch, who + " meter value");
-    c.Label15[ch] = build::Label(f, {870, 510, frame.width - 900, 240}, input ? "dBu" : "Lev [dBu ]",
-                                 "Label15", ch, who + " meter unit");
+        build::PollLabel(f, {870, 240, frame.width - 900, 240}, {}, "Label14", ch, who + " meter value");
+    c.Label15[ch] = build::PollLabel(f, {870, 510, frame.width - 900, 240}, input ? "dBu" : "Lev [dBu ]",
+                                     "Label15", ch, who + " meter unit");
     auto* zero = new QPushButton("0 dB", f);
     zero->setToolTip("Set gain to 0 dB");
     c.Command12[ch] = Place(zero, {870, fader - 500, 560, 300}, "Command12", ch, who + " gain to 0 dB");

@@ -4,10 +4,12 @@
 // computing anything.
 #pragma once
 
+#include "eq/EqCurves.h"
 #include "model/DeviceTable.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace eq {
 
@@ -33,6 +35,10 @@ struct SlotCurves {
     std::array<Curve, Outputs> DelayPhase{};
     std::array<Curve, Outputs> OutTotalMag{};   // five bands and both crossover filters
     std::array<Curve, Outputs> OutTotalPhase{}; // the same and the delay
+    // The settings each band's curves were last computed from: a band whose
+    // settings are unchanged (an editor opened again, a program that leaves
+    // it as it was) is not computed again.
+    std::array<std::optional<BandSettings>, OutputBands> OutBandFrom{};
 };
 
 // The curves of slot dev (0..64). A slot's curves (about 600 kB) are made,

@@ -74,15 +74,19 @@ void SweepBandEqOut(int dev, int j, bool magnitudeView, const PointPlot& plot)
         StoreBandPoint(c, j, BandPoint(band, f, turns, i == 0), i);
         FinishOutputPoint(c, dev, o, i, magnitudeView, plot);
     }
+    c.OutBandFrom[j] = band;
 }
 
 void ComputeBandEqOut(int dev, int j)
 {
     SlotCurves& c = SlotGraph(dev);
     const BandSettings band = OutputBand(dev, j);
+    if (c.OutBandFrom[j] == band)
+        return;
     HalfTurnCounter turns;
     for (int i = 0; i < GridPoints; ++i)
         StoreBandPoint(c, j, BandPoint(band, GridFrequency(i), turns, i == 0), i);
+    c.OutBandFrom[j] = band;
 }
 
 void SweepOutputTotals(int dev, int o, bool magnitudeView, const PointPlot& plot)

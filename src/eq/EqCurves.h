@@ -17,6 +17,8 @@ struct BandSettings {
     double gain = 0;
     double freq = 1000;
     double q = 1;
+
+    bool operator==(const BandSettings&) const = default;
 };
 
 struct CurvePoint {

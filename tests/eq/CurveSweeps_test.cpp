@@ -73,6 +73,35 @@ TEST_F(CurveSweeps, OnlyTheChangedBandIsRecomputed)
     EXPECT_DOUBLE_EQ(curves().OutTotalMag[0][100], before + curves().OutBandMag[1][100]);
 }
 
+TEST_F(CurveSweeps, ABandIsComputedAgainWhenAnyOfItsSettingsChanges)
+{
+    // Each setting changed on its own after a first computation: the band's
+    // curves are those of a slot that computes the new settings afresh.
+    constexpr int Fresh = 4;
+    const BandSettings first{Peaking, 6, 1000, 1};
+    const BandSettings changed[] = {{HighShelf, 6, 1000, 1},
+                                    {Peaking, -3, 1000, 1},
+                                    {Peaking, 6, 250, 1},
+                                    {Peaking, 6, 1000, 4},
+                                    {Peaking, 6, 1000, 1}};
+    for (const BandSettings& b : changed) {
+        SCOPED_TRACE(std::to_string(b.type) + " " + std::to_string(b.gain) + " " + std::to_string(b.freq) +
+                     " " + std::to_string(b.q));
+        ResetCurveStore();
+        model::OutEqType[Fresh][2] = int16_t(b.type);
+        model::DevRec[Fresh].BandGain[2] = b.gain;
+        model::DevRec[Fresh].BandFreq[2] = b.freq;
+        model::DevRec[Fresh].BandQ[2] = b.q;
+        SweepBandEqOut(Fresh, 2, true, nullptr);
+        setBand(2, first.type, first.gain, first.freq, first.q);
+        ComputeBandEqOut(Dev, 2);
+        setBand(2, b.type, b.gain, b.freq, b.q);
+        ComputeBandEqOut(Dev, 2);
+        EXPECT_EQ(curves().OutBandMag[2], SlotGraph(Fresh).OutBandMag[2]);
+        EXPECT_EQ(curves().OutBandPhase[2], SlotGraph(Fresh).OutBandPhase[2]);
+    }
+}
+
 TEST_F(CurveSweeps, DelayPolarityAndWrappingOnlyInThePhaseView)
 {
     model::DelaySamples[Dev][2] = 48; // 1 ms
@@ -112,6 +141,7 @@ TEST_F(CurveSweeps, BandsStoredThenSummedEqualBandsSweptInTurn)
         for (int j = 15; j < 20; ++j) {
             curves().OutBandMag[j].fill(99);
             curves().OutBandPhase[j].fill(99);
+            curves().OutBandFrom[j].reset(); // as a store never computed
         }
         curves().OutTotalMag[3].fill(99);
         curves().OutTotalPhase[3].fill(99);

@@ -198,3 +198,78 @@ TEST_F(FiguresTest, TextLabelsPaintAsPlainLabels)
                 EXPECT_EQ(plain->grab().toImage(), kept->grab().toImage());
             }
 }
+
+TEST_F(FiguresTest, ControlsOverAKeptBackdropShowWhatPlainOnesShow)
+{
+    // The same box, value text and LED twice; one pair keeps what lies
+    // beneath. Each change is followed by what the window shows and by a
+    // grab of it.
+    struct Panel {
+        QWidget window;
+        FrameBox* box = new FrameBox("INPUT 1", &window);
+        TextLabel* value = new TextLabel("<-30", box);
+        Led* led = new Led(box);
+        explicit Panel(bool keep)
+        {
+            window.resize(220, 160);
+            box->setGeometry(10, 10, 200, 140);
+            value->setGeometry(20, 40, 60, 16);
+            led->setGeometry(100, 40, 12, 12);
+            if (keep) {
+                value->keepBackdrop();
+                led->keepBackdrop();
+            }
+            window.show();
+        }
+        QImage shown()
+        {
+            QCoreApplication::processEvents();
+            return window.screen()->grabWindow(window.winId()).toImage();
+        }
+    };
+    Panel plain(false), kept(true);
+    const auto colour = [](QLabel* label, QColor c) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, c);
+        label->setPalette(p);
+    };
+    const std::vector<std::pair<const char*, std::function<void(Panel&)>>> changes = {
+        {"shown", [](Panel&) {}},
+        {"a value", [](Panel& p) { p.value->setText("-12.5"); }},
+        {"another value and a colour",
+         [](Panel& p) {
+             p.value->setText("+3.0");
+             p.led->setColour(LedRed);
+         }},
+        {"a text colour", [&](Panel& p) { colour(p.value, QColor(255, 0, 0)); }},
+        {"the box disabled", [](Panel& p) { p.box->setEnabled(false); }},
+        {"a value while disabled", [](Panel& p) { p.value->setText("-1.0"); }},
+        {"enabled again", [](Panel& p) { p.box->setEnabled(true); }},
+        {"the LED moved", [](Panel& p) { p.led->move(140, 80); }},
+        {"new values after",
+         [](Panel& p) {
+             p.value->setText("+14.2");
+             p.led->setColour(LedBlue);
+         }},
+        {"the box's palette",
+         [](Panel& p) {
+             QPalette pal = p.box->palette();
+             pal.setColor(QPalette::Window, QColor(200, 220, 240));
+             p.box->setPalette(pal);
+             p.box->setAutoFillBackground(true);
+         }},
+        {"a value on it", [](Panel& p) { p.value->setText("-7.7"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change(plain);
+        change(kept);
+        EXPECT_LE(Difference(plain.shown(), kept.shown()), 1);
+        EXPECT_LE(Difference(plain.window.grab().toImage(), kept.window.grab().toImage()), 1);
+    }
+    // The kept pair paints alone: nothing beneath it is painted again.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(kept.value->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(kept.led->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(plain.value->testAttribute(Qt::WA_OpaquePaintEvent));
+}

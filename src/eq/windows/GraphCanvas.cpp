@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace eq {
 
@@ -62,17 +63,37 @@ GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent), picture_(PictureSiz
 
 void GraphCanvas::PaintBackground(bool magnitude)
 {
+    pendingGrid_ = magnitude ? Pending::Magnitude : Pending::Phase;
+    pendingPlot_ = nullptr;
+}
+
+void GraphCanvas::PlotLater(std::function<void()> plot)
+{
+    pendingPlot_ = std::move(plot);
+}
+
+void GraphCanvas::drawPending() const
+{
+    if (pendingGrid_ == Pending::None) {
+        if (pendingPlot_)
+            std::exchange(pendingPlot_, nullptr)();
+        return;
+    }
+    const QImage& grid = Grid(pendingGrid_ == Pending::Magnitude);
+    pendingGrid_ = Pending::None;
     // The grid's pixels go into the picture's own buffer: sharing the grid
     // would cost a whole new picture at the first segment of every redraw.
-    const QImage& grid = Grid(magnitude);
     if (picture_.isDetached() && picture_.size() == grid.size() && picture_.format() == grid.format())
         std::memcpy(picture_.bits(), grid.constBits(), size_t(grid.sizeInBytes()));
     else
         picture_ = grid.copy();
+    if (pendingPlot_)
+        std::exchange(pendingPlot_, nullptr)();
 }
 
 void GraphCanvas::PlotPoint(int i, double row, QColor colour)
 {
+    drawPending();
     if (i == 0) {
         pen_ = QPoint(-10, int(model::NearestInt(model::GraphY0)));
         penDown_ = true;
@@ -124,6 +145,7 @@ void GraphCanvas::drawSegment(QPoint from, QPoint to, QRgb colour)
 
 const QImage& GraphCanvas::Picture() const
 {
+    drawPending();
     return picture_;
 }
 
@@ -134,6 +156,7 @@ void GraphCanvas::Finish()
 
 void GraphCanvas::paintEvent(QPaintEvent*)
 {
+    drawPending();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), picture_);
 }

@@ -9,6 +9,7 @@
 #include "model/Globals.h"
 
 #include <array>
+#include <vector>
 
 namespace eq {
 
@@ -84,6 +85,21 @@ void RedrawGraphOut(int ch)
     const int o = ch - 8;
     if (!ValidSlot(dev) || o < 0 || o >= Outputs)
         return;
+    const OutputGraphView view = ViewOf(dev, o);
+    if (view.canvas && !view.canvas->isVisible() && !model::NoPlot) {
+        // A page not in front: its graph's rows are taken now and drawn
+        // when it is shown.
+        std::vector<double> rows(GridPoints);
+        for (int i = 0; i < GridPoints; ++i)
+            rows[i] = view.magnitude ? OutMagRow(dev, o, i) : OutPhaseRow(dev, o, i);
+        view.canvas->PaintBackground(view.magnitude);
+        view.canvas->PlotLater([canvas = view.canvas, rows = std::move(rows), colour = Colours[o]] {
+            for (int i = 0; i < GridPoints; ++i)
+                canvas->PlotPoint(i, rows[i], colour);
+        });
+        view.canvas->Finish();
+        return;
+    }
     UpdateOutputGraph(dev, o, [](bool, const PointPlot& plot) {
         if (plot)
             for (int i = 0; i < GridPoints; ++i)

@@ -26,6 +26,33 @@ QImage BlankLook(const QWidget& w)
 
 Led::Led(QWidget* parent) : QWidget(parent) {}
 
+void Led::keepBackdrop()
+{
+    if (!backdrop_)
+        backdrop_ = std::make_unique<Backdrop>(this);
+}
+
+void Led::changeEvent(QEvent* event)
+{
+    if (backdrop_)
+        backdrop_->ownerChanged(*event);
+    QWidget::changeEvent(event);
+}
+
+void Led::moveEvent(QMoveEvent* event)
+{
+    if (backdrop_)
+        backdrop_->ownerChanged(*event);
+    QWidget::moveEvent(event);
+}
+
+void Led::resizeEvent(QResizeEvent* event)
+{
+    if (backdrop_)
+        backdrop_->ownerChanged(*event);
+    QWidget::resizeEvent(event);
+}
+
 void Led::setColour(const QColor& colour)
 {
     if (colour == colour_)
@@ -34,7 +61,7 @@ void Led::setColour(const QColor& colour)
     update();
 }
 
-void Led::paintEvent(QPaintEvent*)
+void Led::paintEvent(QPaintEvent* event)
 {
     // Every LED of one size and colour looks the same, and the status LEDs
     // change on every poll: each look is drawn once and copied after that.
@@ -50,6 +77,8 @@ void Led::paintEvent(QPaintEvent*)
         p.drawEllipse(rect().adjusted(1, 1, -1, -1));
     }
     QPainter p(this);
+    if (backdrop_)
+        backdrop_->paint(p, *event);
     p.drawImage(0, 0, look);
 }
 

@@ -2,12 +2,15 @@
 // lines of the block diagram and the mute box with its loudspeaker picture.
 #pragma once
 
+#include "ui/controls/Backdrop.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QGroupBox>
 #include <QImage>
 #include <QStyleOptionGroupBox>
 #include <QWidget>
+#include <memory>
 
 namespace ui {
 
@@ -22,12 +25,18 @@ public:
     explicit Led(QWidget* parent = nullptr);
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
+    // Paints over a kept copy of what lies beneath (see Backdrop).
+    void keepBackdrop();
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QColor colour_ = LedGrey;
+    std::unique_ptr<Backdrop> backdrop_;
 };
 
 // A group box that keeps a copy of its drawn frame and title. A control

@@ -66,6 +66,33 @@ const Laid& LaidOut(const QString& text, const QFont& font, const QString& fontK
 
 } // namespace
 
+void TextLabel::keepBackdrop()
+{
+    if (!backdrop_)
+        backdrop_ = std::make_unique<Backdrop>(this);
+}
+
+void TextLabel::changeEvent(QEvent* event)
+{
+    if (backdrop_)
+        backdrop_->ownerChanged(*event);
+    QLabel::changeEvent(event);
+}
+
+void TextLabel::moveEvent(QMoveEvent* event)
+{
+    if (backdrop_)
+        backdrop_->ownerChanged(*event);
+    QLabel::moveEvent(event);
+}
+
+void TextLabel::resizeEvent(QResizeEvent* event)
+{
+    if (backdrop_)
+        backdrop_->ownerChanged(*event);
+    QLabel::resizeEvent(event);
+}
+
 bool TextLabel::plainOneLine() const
 {
     const QString& t = text();
@@ -91,10 +118,16 @@ bool TextLabel::plainOneLine() const
 void TextLabel::paintEvent(QPaintEvent* event)
 {
     if (!plainOneLine()) {
+        if (backdrop_) {
+            QPainter p(this);
+            backdrop_->paint(p, *event);
+        }
         QLabel::paintEvent(event);
         return;
     }
     QPainter p(this);
+    if (backdrop_)
+        backdrop_->paint(p, *event);
     drawFrame(&p);
     if (keyFont_ != p.font() || fontKey_.isEmpty()) {
         keyFont_ = p.font();

@@ -4,9 +4,12 @@
 // every poll. The layouts are shared by text and face, within one budget.
 #pragma once
 
+#include "ui/controls/Backdrop.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QString>
+#include <memory>
 
 namespace ui {
 
@@ -14,11 +17,18 @@ class TextLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Paints over a kept copy of what lies beneath (see Backdrop): for a
+    // value text that changes on every poll.
+    void keepBackdrop();
+
     // How many laid-out texts are kept at the most, for all labels together.
     static constexpr int KeptLayouts = 1024;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // True for text a plain label draws as one line of plain text in its
@@ -29,6 +39,7 @@ private:
     // The face the text was last drawn in, and its key (slow to make).
     QFont keyFont_;
     QString fontKey_;
+    std::unique_ptr<Backdrop> backdrop_;
 };
 
 } // namespace ui

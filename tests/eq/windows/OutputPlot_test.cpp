@@ -222,6 +222,44 @@ TEST_F(OutputPlot, NonFiniteTotalsDrawNothingAtTheirPoints)
         EXPECT_NEAR(CurveRow(image, x, colour), 95.4, 1.0) << x;
 }
 
+TEST_F(OutputPlot, AGraphOffScreenShowsItsRedrawAsItStoodThenAndALaterSweepReplacesIt)
+{
+    // Output 3's graph shown in a window, output 4's on no screen: both
+    // redrawn with a gain that is changed before either is looked at.
+    QWidget window;
+    canvases[2]->setParent(&window);
+    window.show();
+    auto& rec = model::DevRec[Dev];
+    rec.BandGain[10] = 6;
+    rec.BandGain[15] = 6;
+    GraphBandEqOut(10);
+    GraphBandEqOut(15);
+    rec.Gain[10] = rec.Gain[11] = -12;
+    RedrawGraphOut(10);
+    RedrawGraphOut(11);
+    rec.Gain[10] = rec.Gain[11] = 0; // no redraw follows
+    const QImage shown = canvases[2]->Picture();
+    QImage later = canvases[3]->Picture();
+    // Alike but for the colour: the curve lies where the redraw put it.
+    const int x = GridColumnOf(1000);
+    EXPECT_NEAR(CurveRow(later, x, OutputColour(3)), 95.4 - 191.0 / 60 * (6 - 12), 1.0);
+    for (int c = 0; c < GridPoints; c += 7)
+        EXPECT_EQ(CurveRow(later, c, OutputColour(3)), CurveRow(shown, c, OutputColour(2))) << c;
+
+    // A redraw left for later and then a sweep: the sweep's curve alone.
+    rec.Gain[11] = -12;
+    RedrawGraphOut(11);
+    rec.Gain[11] = 0;
+    model::DevRec[Dev].XoType[6] = 7;
+    GraphCrossover(6);
+    later = grab(3);
+    for (int c : {450, 500, 550})
+        EXPECT_NEAR(CurveRow(later, c, OutputColour(3)), 95.4 - 191.0 / 60 * SlotGraph(Dev).OutTotalMag[3][c],
+                    1.0)
+            << c;
+    canvases[2]->setParent(nullptr);
+}
+
 TEST_F(OutputPlot, InputGraphDrawsTheShownInput)
 {
     GraphCanvas canvas;
