@@ -2,7 +2,11 @@
 // - opening: the first open of a slot's editor (create every control and fill
 //   it from the image) and a reopen of the kept window, beside creating and
 //   showing as many plain QWidgets (goals: first open within 2x the plain
-//   figure, reopen within a fifth of the first open);
+//   figure, reopen within a fifth of the first open); and, to tell the
+//   editor's own cost from what Qt's richer controls cost, beside the same
+//   window built from stock Qt controls: each control as the Qt class it is
+//   made from, with its parent, place, caption and visibility, and none of
+//   the editor's behaviour;
 // - memory: resident memory added by one more open editor (goal: 15 MB);
 // - the meter poll: the editor's own CPU per tick against the tick's wall time
 //   over loopback TCP to velmora-sim in another process: the tick's CPU less
@@ -26,8 +30,19 @@
 #include "seams/Seams.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <fstream>
@@ -172,6 +187,95 @@ void PlainWidgets(benchmark::State& state)
     state.counters["widgets"] = count;
 }
 BENCHMARK(PlainWidgets)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+
+// A stock Qt control standing for `from`, then its children likewise.
+void AddStockCopy(const QWidget& from, QWidget* parent);
+
+QWidget* StockControl(const QWidget& from, QWidget* parent)
+{
+    if (auto* l = qobject_cast<const QLabel*>(&from))
+        return new QLabel(l->text(), parent);
+    if (auto* g = qobject_cast<const QGroupBox*>(&from))
+        return new QGroupBox(g->title(), parent);
+    if (auto* e = qobject_cast<const QLineEdit*>(&from))
+        return new QLineEdit(e->text(), parent);
+    if (auto* c = qobject_cast<const QComboBox*>(&from)) {
+        auto* copy = new QComboBox(parent);
+        for (int i = 0; i < c->count(); ++i)
+            copy->addItem(c->itemText(i));
+        copy->setCurrentIndex(c->currentIndex());
+        return copy;
+    }
+    if (auto* b = qobject_cast<const QCheckBox*>(&from))
+        return new QCheckBox(b->text(), parent);
+    if (auto* b = qobject_cast<const QRadioButton*>(&from))
+        return new QRadioButton(b->text(), parent);
+    if (auto* b = qobject_cast<const QToolButton*>(&from)) {
+        auto* copy = new QToolButton(parent);
+        copy->setArrowType(b->arrowType());
+        return copy;
+    }
+    if (auto* b = qobject_cast<const QPushButton*>(&from))
+        return new QPushButton(b->text(), parent);
+    if (qobject_cast<const QAbstractButton*>(&from))
+        return new QCheckBox(parent);
+    if (auto* s = qobject_cast<const QSlider*>(&from)) {
+        auto* copy = new QSlider(s->orientation(), parent);
+        copy->setRange(s->minimum(), s->maximum());
+        copy->setValue(s->value());
+        copy->setTickPosition(s->tickPosition());
+        return copy;
+    }
+    if (qobject_cast<const QProgressBar*>(&from))
+        return new QProgressBar(parent);
+    if (auto* t = qobject_cast<const QTabWidget*>(&from)) {
+        // Its pages only: the tab bar and the page stack come with it.
+        auto* copy = new QTabWidget(parent);
+        for (int i = 0; i < t->count(); ++i) {
+            auto* page = new QWidget;
+            for (QWidget* child : t->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                AddStockCopy(*child, page);
+            copy->addTab(page, t->tabText(i));
+        }
+        copy->setCurrentIndex(t->currentIndex());
+        return copy;
+    }
+    return new QWidget(parent);
+}
+
+void AddStockCopy(const QWidget& from, QWidget* parent)
+{
+    QWidget* to = StockControl(from, parent);
+    to->setGeometry(from.geometry());
+    if (from.isHidden())
+        to->hide();
+    if (qobject_cast<const QTabWidget*>(&from) || qobject_cast<const QComboBox*>(&from) ||
+        qobject_cast<const QLineEdit*>(&from))
+        return;
+    for (QWidget* child : from.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        AddStockCopy(*child, to);
+}
+
+void StockControls(benchmark::State& state)
+{
+    AddOfflineDevice(3);
+    Open(3);
+    Settle();
+    editor::FrmCtrl* editorWindow = editor::DevWindow(3);
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        window->resize(editorWindow->size());
+        for (QWidget* child : editorWindow->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            AddStockCopy(*child, window.get());
+        window->show();
+        Settle();
+        state.PauseTiming();
+        state.counters["widgets"] = double(window->findChildren<QWidget*>().size());
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StockControls)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 void MemoryPerEditor(benchmark::State& state)
 {

@@ -140,6 +140,20 @@ TEST_F(FiguresTest, LedsShowTheirLastColourAndLookAlikeForOneColour)
     }
 }
 
+TEST_F(FiguresTest, MuteBoxesShowTheirStateAndLookAlikeForOneState)
+{
+    SideBySide<MuteBox, MuteBox> boxes(QSize(24, 22));
+    MuteBox *a = boxes.a, *b = boxes.b;
+    for (int v : {1, 0, 1, 0}) {
+        a->setValue(v);
+        b->setValue(v);
+        const QImage ia = a->grab().toImage(), ib = b->grab().toImage();
+        EXPECT_EQ(ia, ib);
+        // The red cross runs through the box's corner while it is ticked.
+        EXPECT_EQ(QColor(ia.pixel(4, 4)) == QColor(255, 0, 0), v == 1) << v;
+    }
+}
+
 TEST_F(FiguresTest, MeterBarsOnScreenFollowEveryValue)
 {
     // What the window shows, painted only where the bars asked: one bar

@@ -242,23 +242,34 @@ void MuteBox::setValue(int value)
 
 void MuteBox::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().color(QPalette::Button));
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(90, 90, 90));
-    // The loudspeaker: a box and its cone.
-    p.drawRect(4, 8, 5, 6);
-    const QPointF cone[] = {{9, 8}, {15, 3}, {15, 19}, {9, 14}};
-    p.drawPolygon(cone, 4);
-    if (isChecked()) {
-        p.setPen(QPen(QColor(255, 0, 0), 2));
-        p.drawLine(3, 3, 21, 19);
-        p.drawLine(3, 19, 21, 3);
-    } else {
+    // Sixteen boxes of two looks each, all painted again whenever a window
+    // is shown: each look is drawn once (per button colour and scale).
+    using Look = std::tuple<bool, QRgb, int, int, qreal>;
+    static std::map<Look, QImage> looks;
+    const QColor button = palette().color(QPalette::Button);
+    QImage& look = looks[Look(isChecked(), button.rgba(), width(), height(), devicePixelRatio())];
+    if (look.isNull()) {
+        look = BlankLook(*this);
+        QPainter p(&look);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), button);
         p.setPen(QPen(Qt::black, 1));
-        p.drawArc(15, 6, 6, 10, -60 * 16, 120 * 16);
+        p.setBrush(QColor(90, 90, 90));
+        // The loudspeaker: a box and its cone.
+        p.drawRect(4, 8, 5, 6);
+        const QPointF cone[] = {{9, 8}, {15, 3}, {15, 19}, {9, 14}};
+        p.drawPolygon(cone, 4);
+        if (isChecked()) {
+            p.setPen(QPen(QColor(255, 0, 0), 2));
+            p.drawLine(3, 3, 21, 19);
+            p.drawLine(3, 19, 21, 3);
+        } else {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawArc(15, 6, 6, 10, -60 * 16, 120 * 16);
+        }
     }
+    QPainter p(this);
+    p.drawImage(0, 0, look);
 }
 
 } // namespace ui
