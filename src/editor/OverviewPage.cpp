@@ -2,6 +2,7 @@
 // labels and mute and routing lines, the delay unit, automixer and ducker.
 #include "editor/Pages.h"
 
+#include "ui/controls/Buttons.h"
 #include "ui/controls/Figures.h"
 
 #include <QCheckBox>
@@ -105,15 +106,15 @@ OverviewPage::OverviewPage(Controls& c, QWidget* parent) : QWidget(parent)
     constexpr int right = 12900;
     QGroupBox* delay = build::Frame(this, {right, 60, 2800, 900}, "Delay");
     c.Option1[0] =
-        Place(new QRadioButton("Time", delay), {150, 360, 1100, 300}, "Option1", 0, "Delay unit time");
+        Place(new ui::RadioButton("Time", delay), {150, 360, 1100, 300}, "Option1", 0, "Delay unit time");
     c.Option1[1] =
-        Place(new QRadioButton("Meter", delay), {1350, 360, 1200, 300}, "Option1", 1, "Delay unit metres");
+        Place(new ui::RadioButton("Meter", delay), {1350, 360, 1200, 300}, "Option1", 1, "Delay unit metres");
 
     c.Frame33 = build::Frame(this, {right, 1080, 2800, 1150}, "Auto Mixer", "Frame33");
     c.Check7 =
-        Place(new QCheckBox("Active", c.Frame33), {150, 330, 1200, 300}, "Check7", -1, "Automixer active");
-    c.Command14 = Place(new QPushButton("Edit parameter", c.Frame33), {150, 690, 2400, 360}, "Command14", -1,
-                        "Automixer edit parameter");
+        Place(new ui::CheckBox("Active", c.Frame33), {150, 330, 1200, 300}, "Check7", -1, "Automixer active");
+    c.Command14 = Place(new ui::PushButton("Edit parameter", c.Frame33), {150, 690, 2400, 360}, "Command14",
+                        -1, "Automixer edit parameter");
 
     c.Frame34 = build::Frame(this, {right, 2340, 2800, 3200}, "Ducker", "Frame34");
     // The priority boxes carry no caption: one narrow row under the numbers 1..8.
@@ -123,13 +124,13 @@ OverviewPage::OverviewPage(Controls& c, QWidget* parent) : QWidget(parent)
         build::Label(priority, {110 + 300 * i, 330, 300, 240}, QString::number(i + 1), "Label20", i,
                      ui::ChannelWords(i) + " number")
             ->setAlignment(Qt::AlignCenter);
-        c.Check8[i] = Place(new QCheckBox(priority), {170 + 300 * i, 600, 240, 300}, "Check8", i,
+        c.Check8[i] = Place(new ui::CheckBox(priority), {170 + 300 * i, 600, 240, 300}, "Check8", i,
                             ui::ChannelWords(i) + " ducker priority");
     }
-    c.Command16 = Place(new QPushButton("Confirm", priority), {110, 1200, 1200, 390}, "Command16", -1,
+    c.Command16 = Place(new ui::PushButton("Confirm", priority), {110, 1200, 1200, 390}, "Command16", -1,
                         "Ducker confirm priority");
-    c.Command15 = Place(new QPushButton("Edit parameter", c.Frame34), {150, 2500, 2400, 390}, "Command15", -1,
-                        "Ducker edit parameter");
+    c.Command15 = Place(new ui::PushButton("Edit parameter", c.Frame34), {150, 2500, 2400, 390}, "Command15",
+                        -1, "Ducker edit parameter");
 }
 
 } // namespace editor

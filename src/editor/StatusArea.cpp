@@ -2,6 +2,7 @@
 // LEDs, link groups, master output volume, button bar and status texts.
 #include "editor/Pages.h"
 
+#include "ui/controls/Buttons.h"
 #include "ui/controls/Figures.h"
 #include "ui/controls/NumBoxSpecs.h"
 #include "ui/controls/Slider.h"
@@ -79,7 +80,7 @@ void BuildLinks(Controls& c, QWidget* w, int top)
             const int index = 8 * g + n;
             const QString caption = QStringLiteral("%1%2").arg(g == 0 ? "Input" : "Output").arg(n + 1);
             c.Check13[index] =
-                Place(new QCheckBox(caption, f), {120 + 1080 * (n % 2), 270 + 270 * (n / 2), 1050, 270},
+                Place(new ui::CheckBox(caption, f), {120 + 1080 * (n % 2), 270 + 270 * (n / 2), 1050, 270},
                       "Check13", index, ui::ChannelWords(index) + " linked");
         }
     }
@@ -94,7 +95,7 @@ void BuildLinks(Controls& c, QWidget* w, int top)
 QPushButton* Button(QWidget* parent, const build::Rect& r, const QString& caption, const QString& tip,
                     const char* family, int index)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new ui::PushButton(caption, parent);
     if (!tip.isEmpty())
         b->setToolTip(tip);
     return Place(b, r, family, index, tip.isEmpty() ? caption.trimmed() : tip);
@@ -116,7 +117,7 @@ void BuildButtons(Controls& c, QWidget* w, int top)
                                            bar1[n].caption, bar1[n].tip, "Command2", bar1[n].index);
     c.Command17 = Button(bar, {90, 1140, 1050, 390}, "Version", {}, "Command17", -1);
     c.Command9 = Button(bar, {1190, 1140, 1050, 390}, "Switch", {}, "Command9", -1);
-    c.Check12 = Place(new QCheckBox("Lock Front-panel", bar), {90, 1590, 2500, 270}, "Check12", -1,
+    c.Check12 = Place(new ui::CheckBox("Lock Front-panel", bar), {90, 1590, 2500, 270}, "Check12", -1,
                       "Lock front panel");
 
     QGroupBox* extra = build::Frame(w, {13700, top + 360, 2100, 1500}, "Extra Program");

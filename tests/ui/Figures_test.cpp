@@ -2,6 +2,8 @@
 // plain group box on every paint, also after what it is drawn from changes,
 // and an LED shows the colour it was last given.
 #include "SystemFixture.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/BypassButton.h"
 #include "ui/controls/Figures.h"
 #include "ui/controls/TextLabel.h"
 
@@ -286,4 +288,87 @@ TEST_F(FiguresTest, ControlsOverAKeptBackdropShowWhatPlainOnesShow)
     EXPECT_TRUE(kept.value->testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_TRUE(kept.led->testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_FALSE(plain.value->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// The buttons that keep their looks paint as the plain ones do, in each
+// state, and two alike share one look.
+template <class Plain, class Kept> void ButtonsLookPlain(const QString& caption)
+{
+    SideBySide<Plain, Kept> pair(QSize(110, 26));
+    SideBySide<Plain, Kept> twin(QSize(110, 26));
+    const std::vector<std::pair<const char*, std::function<void(QAbstractButton*)>>> changes = {
+        {"caption", [&](QAbstractButton*) {}},
+        {"another caption", [](QAbstractButton* b) { b->setText("Byp"); }},
+        {"checked",
+         [](QAbstractButton* b) {
+             b->setAutoExclusive(false); // radio buttons side by side
+             b->setCheckable(true);
+             b->setChecked(true);
+         }},
+        {"held down", [](QAbstractButton* b) { b->setDown(true); }},
+        {"let go", [](QAbstractButton* b) { b->setDown(false); }},
+        {"disabled", [](QAbstractButton* b) { b->setEnabled(false); }},
+        {"enabled, unchecked",
+         [](QAbstractButton* b) {
+             b->setEnabled(true);
+             b->setChecked(false);
+         }},
+        {"red face",
+         [](QAbstractButton* b) {
+             QPalette p = b->palette();
+             p.setColor(QPalette::Button, QColor(255, 0, 0));
+             b->setPalette(p);
+         }},
+        {"bold",
+         [](QAbstractButton* b) {
+             QFont f = b->font();
+             f.setBold(true);
+             b->setFont(f);
+         }},
+        {"narrower", [](QAbstractButton* b) { b->resize(70, 26); }},
+    };
+    for (auto* b : {static_cast<QAbstractButton*>(pair.a), static_cast<QAbstractButton*>(pair.b),
+                    static_cast<QAbstractButton*>(twin.a), static_cast<QAbstractButton*>(twin.b)})
+        b->setText(caption);
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change(pair.a);
+        change(pair.b);
+        change(twin.a);
+        change(twin.b);
+        const QImage plain = pair.a->grab().toImage();
+        EXPECT_LE(Difference(plain, pair.b->grab().toImage()), 1);
+        EXPECT_LE(Difference(plain, twin.b->grab().toImage()), 1);
+    }
+}
+
+TEST_F(FiguresTest, ButtonsThatKeepTheirLooksPaintAsPlainOnes)
+{
+    {
+        SCOPED_TRACE("push button");
+        ButtonsLookPlain<QPushButton, PushButton>("0 dB");
+    }
+    {
+        SCOPED_TRACE("check box");
+        ButtonsLookPlain<QCheckBox, CheckBox>("Enable");
+    }
+    {
+        SCOPED_TRACE("radio button");
+        ButtonsLookPlain<QRadioButton, RadioButton>("Mag");
+    }
+    // The bypass button keeps its looks too: red while bypassed.
+    QWidget window;
+    auto* plain = new QPushButton("Byp", &window);
+    auto* bypass = new BypassButton("Byp", &window);
+    plain->setGeometry(0, 0, 60, 24);
+    bypass->setGeometry(70, 0, 60, 24);
+    window.show();
+    bypass->ShowBypassed(true);
+    QPalette red = plain->palette();
+    red.setColor(QPalette::Button, QColor(255, 0, 0));
+    plain->setPalette(red);
+    EXPECT_LE(Difference(plain->grab().toImage(), bypass->grab().toImage()), 1);
+    bypass->ShowBypassed(false);
+    plain->setPalette(QPalette());
+    EXPECT_LE(Difference(plain->grab().toImage(), bypass->grab().toImage()), 1);
 }

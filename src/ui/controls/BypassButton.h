@@ -2,11 +2,11 @@
 // bypassed and has the button face colour otherwise.
 #pragma once
 
-#include <QPushButton>
+#include "ui/controls/Buttons.h"
 
 namespace ui {
 
-class BypassButton : public QPushButton {
+class BypassButton : public PushButton {
     Q_OBJECT
 public:
     explicit BypassButton(const QString& caption, QWidget* parent = nullptr);
