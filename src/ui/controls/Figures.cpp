@@ -108,7 +108,7 @@ void FrameBox::keep(QImage frame)
     drop();
     frame_ = std::move(frame);
     keptBytes += frame_.sizeInBytes();
-    Kept().push_back(this);
+    age_ = Kept().insert(Kept().end(), this);
     while (keptBytes > KeptBudget && Kept().front() != this)
         Kept().front()->drop();
 }
@@ -119,7 +119,7 @@ void FrameBox::drop()
         return;
     keptBytes -= frame_.sizeInBytes();
     frame_ = QImage();
-    Kept().remove(this);
+    Kept().erase(age_);
     // Painted directly next time, so that boxes beyond the budget do not
     // draw a copy on every paint.
     paintedOnce_ = false;
@@ -150,8 +150,7 @@ void FrameBox::paintEvent(QPaintEvent* event)
         style_ = style();
         keep(std::move(frame));
     } else if (Kept().back() != this) {
-        Kept().remove(this);
-        Kept().push_back(this);
+        Kept().splice(Kept().end(), Kept(), age_);
     }
     QPainter p(this);
     for (const QRect& r : event->region())

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QStyleOptionGroupBox>
 #include <QWidget>
+#include <list>
 #include <memory>
 
 namespace ui {
@@ -65,6 +66,7 @@ private:
     void drop();
 
     QImage frame_;
+    std::list<FrameBox*>::iterator age_; // its place among the kept copies
     QStyleOptionGroupBox drawn_;
     QFont font_;
     const QStyle* style_ = nullptr;

@@ -93,6 +93,28 @@ void TextLabel::resizeEvent(QResizeEvent* event)
     QLabel::resizeEvent(event);
 }
 
+void TextLabel::drawBox(QPainter& p)
+{
+    // The block diagram's captions have a plain one-pixel box: four lines,
+    // the pixels the frame's own rectangle outline covers. Any other frame
+    // is drawn by the frame itself.
+    if (frameShape() != QFrame::Box || frameShadow() != QFrame::Plain || lineWidth() != 1 ||
+        midLineWidth() != 0 || devicePixelRatio() != 1) {
+        drawFrame(&p);
+        return;
+    }
+    const QRect r = frameRect();
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    QStyleOption option;
+    option.initFrom(this);
+    const QColor c = option.palette.color(foregroundRole());
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+}
+
 bool TextLabel::plainOneLine() const
 {
     const QString& t = text();
@@ -128,7 +150,7 @@ void TextLabel::paintEvent(QPaintEvent* event)
     QPainter p(this);
     if (backdrop_)
         backdrop_->paint(p, *event);
-    drawFrame(&p);
+    drawBox(p);
     if (keyFont_ != p.font() || fontKey_.isEmpty()) {
         keyFont_ = p.font();
         fontKey_ = keyFont_.key();

@@ -11,6 +11,8 @@
 #include <QString>
 #include <memory>
 
+class QPainter;
+
 namespace ui {
 
 class TextLabel : public QLabel {
@@ -35,6 +37,7 @@ private:
     // contents rectangle: the only case drawn here; any other goes to the
     // plain label.
     bool plainOneLine() const;
+    void drawBox(QPainter& p);
 
     // The face the text was last drawn in, and its key (slow to make).
     QFont keyFont_;
