@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace eq {
 
@@ -39,6 +40,8 @@ struct SlotCurves {
     // settings are unchanged (an editor opened again, a program that leaves
     // it as it was) is not computed again.
     std::array<std::optional<BandSettings>, OutputBands> OutBandFrom{};
+    // Likewise the crossover filters: the type and the curve's frequency.
+    std::array<std::optional<std::pair<int, double>>, CrossoverCount> XoFrom{};
 };
 
 // The curves of slot dev (0..64). A slot's curves (about 600 kB) are made,

@@ -108,15 +108,21 @@ void SweepCrossover(int dev, int f, bool magnitudeView, const PointPlot& plot)
     const int type = nearest >= 0 && nearest < CrossoverTypes ? static_cast<int>(nearest) : -1;
     const bool highPass = f % 2 == 0;
     const int o = f / 2;
+    // A filter whose curve was computed from the same type and frequency is
+    // only summed again.
+    const bool computed = c.XoFrom[f] == std::pair(type, fc);
     HalfTurnCounter turns;
     for (int i = 0; i < GridPoints; ++i) {
         // A type outside the list leaves the stored curve as it was.
-        if (const auto p = CrossoverPoint(type, highPass, fc, GridFrequency(i), turns, i == 0)) {
-            c.XoMag[f][i] = p->mag;
-            c.XoPhase[f][i] = p->phase;
-        }
+        if (!computed)
+            if (const auto p = CrossoverPoint(type, highPass, fc, GridFrequency(i), turns, i == 0)) {
+                c.XoMag[f][i] = p->mag;
+                c.XoPhase[f][i] = p->phase;
+            }
         FinishOutputPoint(c, dev, o, i, magnitudeView, plot);
     }
+    if (type >= 0)
+        c.XoFrom[f] = std::pair(type, fc);
 }
 
 void SweepBandEqIn(int dev, int input, int b, bool magnitudeView, const PointPlot& plot)

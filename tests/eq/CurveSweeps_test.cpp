@@ -197,6 +197,30 @@ TEST_F(CurveSweeps, CrossoverFrequencyFromAnImageIsBoundedForTheCurves)
     }
 }
 
+TEST_F(CurveSweeps, ACrossoverIsComputedAgainWhenItsTypeOrFrequencyChanges)
+{
+    // After a first sweep of a 2 kHz type-5 high-pass: another type, another
+    // frequency, the same again, and a type outside the list in between.
+    constexpr int Fresh = 4;
+    const std::pair<double, double> changes[] = {{7, 2000}, {5, 500}, {5, 2000}, {-1, 2000}};
+    for (const auto& [type, freq] : changes) {
+        SCOPED_TRACE(std::to_string(type) + " " + std::to_string(freq));
+        ResetCurveStore();
+        model::DevRec[Fresh].XoType[4] = type < 0 ? 5 : type;
+        model::DevRec[Fresh].XoFreq[4] = freq;
+        SweepCrossover(Fresh, 4, true, nullptr);
+        model::DevRec[Dev].XoType[4] = 5;
+        model::DevRec[Dev].XoFreq[4] = 2000;
+        SweepCrossover(Dev, 4, true, nullptr);
+        model::DevRec[Dev].XoType[4] = type;
+        model::DevRec[Dev].XoFreq[4] = freq;
+        SweepCrossover(Dev, 4, true, nullptr);
+        EXPECT_EQ(curves().XoMag[4], SlotGraph(Fresh).XoMag[4]);
+        EXPECT_EQ(curves().XoPhase[4], SlotGraph(Fresh).XoPhase[4]);
+        EXPECT_EQ(curves().OutTotalMag[2], SlotGraph(Fresh).OutTotalMag[2]);
+    }
+}
+
 TEST_F(CurveSweeps, CrossoverTypeOutsideTheListKeepsTheStoredCurve)
 {
     model::DevRec[Dev].XoType[9] = 3;
