@@ -24,7 +24,9 @@ const QColor Red(255, 0, 0);
 
 void SetTextColour(QLabel* label, const QColor& colour)
 {
-    const QColor wanted = colour.isValid() ? colour : QPalette().color(QPalette::ButtonText);
+    // No colour is the default button text colour, which the label's own
+    // palette holds (only its window text is ever set here).
+    const QColor wanted = colour.isValid() ? colour : label->palette().color(QPalette::ButtonText);
     if (label->palette().color(QPalette::WindowText) == wanted)
         return;
     QPalette p = label->palette();

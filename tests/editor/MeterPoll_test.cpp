@@ -10,6 +10,8 @@
 #include "ui/controls/Figures.h"
 
 #include <QLabel>
+#include <QPalette>
+#include <utility>
 
 using namespace testing_support;
 
@@ -88,6 +90,24 @@ TEST_F(MeterPollTest, StatusMasksLightTheLeds)
     EXPECT_EQ(w->Shape4[0]->colour(), ui::LedRed);
     EXPECT_EQ(w->Shape1->colour(), ui::LedRed);
     EXPECT_EQ(w->Label14[0]->text(), "<-30");
+}
+
+TEST_F(MeterPollTest, MeterTextsTakeTheirLevelsColourAndGoBackToTheDefault)
+{
+    editor::FrmCtrl* w = openOffline();
+    ASSERT_TRUE(w);
+    const QColor plain = QPalette().color(QPalette::ButtonText);
+    const auto colours = [&](int x) {
+        return std::pair(w->Label14[x]->palette().color(QPalette::WindowText),
+                         w->Label15[x]->palette().color(QPalette::WindowText));
+    };
+    for (const auto& [byte, colour] :
+         {std::pair(120, QColor(255, 0, 0)), std::pair(60, QColor(0, 192, 0)), std::pair(0, plain),
+          std::pair(200, QColor(255, 0, 0)), std::pair(10, plain)}) {
+        model::MeterLevel[0][3] = uint8_t(byte);
+        w->PrintVumeterIndB(0, 3);
+        EXPECT_EQ(colours(3), std::pair(colour, colour)) << byte;
+    }
 }
 
 TEST_F(MeterPollTest, StatusRepliesLightTheLedsOfAConnectedProcessor)
