@@ -34,6 +34,9 @@ QLabel* PollLabel(QWidget* parent, const Rect& r, const QString& caption, const 
 {
     auto* label = static_cast<ui::TextLabel*>(Label(parent, r, caption, family, index, words));
     label->keepBackdrop();
+    // A label of fixed size does not ask its parent to lay out again on each
+    // new text: one event, and one wake-up of the event loop, less per text.
+    label->setFixedSize(label->size());
     return label;
 }
 
