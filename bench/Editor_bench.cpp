@@ -6,7 +6,10 @@
 //   editor's own cost from what Qt's richer controls cost, beside the same
 //   window built from stock Qt controls: each control as the Qt class it is
 //   made from, with its parent, place, caption and visibility, and none of
-//   the editor's behaviour;
+//   the editor's behaviour; the goals' ratios themselves are taken from
+//   rounds that time a first open, two reopens, a plain and a stock build
+//   one right after the other, so that a slow moment of the machine weighs
+//   on both sides of each ratio;
 // - memory: resident memory added by one more open editor (goal: 15 MB);
 // - the meter poll: the editor's own CPU per tick against the tick's wall time
 //   over loopback TCP to velmora-sim in another process: the tick's CPU less
@@ -15,6 +18,8 @@
 //   (goal: 1 %).
 // Run inside the test namespace with the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen scripts/netns.sh build-bench/bench/bench_Editor_bench
+// or let scripts/editor-goals.py run it a few times and print the goals as
+// ratios.
 #include "SimProcess.h"
 #include "comm/Settings.h"
 #include "editor/FrmCtrl.h"
@@ -168,18 +173,25 @@ void Reopen(benchmark::State& state)
 }
 BENCHMARK(Reopen)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
+// `count` plain widgets, made and shown in a window, and painted.
+std::unique_ptr<QWidget> BuildPlain(int count)
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(1057, 670);
+    for (int n = 0; n < count; ++n) {
+        auto* w = new QWidget(window.get());
+        w->setGeometry((n * 7) % 1000, (n * 13) % 640, 20, 20);
+    }
+    window->show();
+    Settle();
+    return window;
+}
+
 void PlainWidgets(benchmark::State& state)
 {
     const int count = ControlCount();
     for (auto _ : state) {
-        auto window = std::make_unique<QWidget>();
-        window->resize(1057, 670);
-        for (int n = 0; n < count; ++n) {
-            auto* w = new QWidget(window.get());
-            w->setGeometry((n * 7) % 1000, (n * 13) % 640, 20, 20);
-        }
-        window->show();
-        Settle();
+        auto window = BuildPlain(count);
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
@@ -256,19 +268,25 @@ void AddStockCopy(const QWidget& from, QWidget* parent)
         AddStockCopy(*child, to);
 }
 
+// The stock copy of `editorWindow`, made and shown, and painted.
+std::unique_ptr<QWidget> BuildStock(const QWidget& editorWindow)
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(editorWindow.size());
+    for (QWidget* child : editorWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        AddStockCopy(*child, window.get());
+    window->show();
+    Settle();
+    return window;
+}
+
 void StockControls(benchmark::State& state)
 {
     AddOfflineDevice(3);
     Open(3);
     Settle();
-    editor::FrmCtrl* editorWindow = editor::DevWindow(3);
     for (auto _ : state) {
-        auto window = std::make_unique<QWidget>();
-        window->resize(editorWindow->size());
-        for (QWidget* child : editorWindow->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            AddStockCopy(*child, window.get());
-        window->show();
-        Settle();
+        auto window = BuildStock(*editor::DevWindow(3));
         state.PauseTiming();
         state.counters["widgets"] = double(window->findChildren<QWidget*>().size());
         window.reset();
@@ -276,6 +294,64 @@ void StockControls(benchmark::State& state)
     }
 }
 BENCHMARK(StockControls)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The opening goals as ratios of neighbouring measurements: each round times
+// a first open, a reopen of that window, a plain build and a stock build one
+// right after the other, so that a slow moment of the machine weighs on all
+// of them. The figures are the medians of the rounds' ratios.
+void OpenRatios(benchmark::State& state)
+{
+    constexpr int slot = 4;
+    AddOfflineDevice(slot);
+    AddOfflineDevice(5);
+    Open(5);
+    Settle();
+    const int count = ControlCount();
+    std::vector<double> plain, stock, reopen, later;
+    for (auto _ : state) {
+        double t = WallSeconds();
+        Open(slot);
+        Settle();
+        const double first = WallSeconds() - t;
+        Close(slot);
+        Settle();
+        t = WallSeconds();
+        Open(slot);
+        Settle();
+        const double again = WallSeconds() - t;
+        Close(slot);
+        Settle();
+        t = WallSeconds();
+        Open(slot);
+        Settle();
+        const double third = WallSeconds() - t;
+        Close(slot);
+        delete editor::DevWindow(slot);
+        t = WallSeconds();
+        auto bare = BuildPlain(count);
+        const double plainTime = WallSeconds() - t;
+        bare.reset();
+        t = WallSeconds();
+        auto copy = BuildStock(*editor::DevWindow(5));
+        const double stockTime = WallSeconds() - t;
+        copy.reset();
+        plain.push_back(first / plainTime);
+        stock.push_back(first / stockTime);
+        reopen.push_back(again / first);
+        later.push_back(third / first);
+    }
+    state.counters["open_vs_plain"] = Median(plain);
+    state.counters["open_vs_stock"] = Median(stock);
+    state.counters["reopen_vs_open"] = Median(reopen);
+    state.counters["second_reopen_vs_open"] = Median(later);
+}
+BENCHMARK(OpenRatios)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void MemoryPerEditor(benchmark::State& state)
 {

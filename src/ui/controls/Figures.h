@@ -44,10 +44,10 @@ private:
 // inside it that changes often (a meter, an LED, its value text) then
 // repaints over the copy instead of the style drawing the whole frame again
 // for each small change, and a window shown again paints its frames from the
-// copies. The copy is made at the second paint of a box (a box painted once
-// costs no memory) and drawn again whenever what the style draws from could
-// differ. The copies of all boxes share one budget; the least recently
-// painted are dropped first.
+// copies. The copy is made at the first paint of a box (a box never shown
+// costs no memory; a window shown again finds its copies made) and drawn
+// again whenever what the style draws from could differ. The copies of all
+// boxes share one budget; the least recently painted are dropped first.
 class FrameBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
@@ -70,7 +70,10 @@ private:
     QStyleOptionGroupBox drawn_;
     QFont font_;
     const QStyle* style_ = nullptr;
-    bool paintedOnce_ = false;
+    // False after the budget dropped the copy: the next paint draws directly
+    // and only the one after keeps a copy again, so that boxes beyond the
+    // budget do not draw a copy on every paint.
+    bool paintedOnce_ = true;
 };
 
 // A vertical bar of 0..50.
