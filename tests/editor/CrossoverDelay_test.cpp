@@ -35,19 +35,7 @@ protected:
         EditorFixture::TearDown();
     }
 
-    void typeAndEnter(ui::NumBox* box, const QString& text)
-    {
-        box->clear();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
 
-    // An entry picked from the list, as a person's pick reports it.
-    void pick(QComboBox* list, int index)
-    {
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
 
     void leaveByTab(QWidget* box)
     {

@@ -18,6 +18,13 @@
 #include "link/windows/EditorRegistry.h"
 #include "model/EditorState.h"
 
+#include "ui/controls/NumBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 
@@ -94,6 +101,36 @@ protected:
 
     sim::FrameLog& frameLog() { return bus ? bus->log() : server->log(); }
     sim::Station& sim() { return bus ? bus->station() : server->station(); }
+
+    // A person's hand on the controls.
+    // Types `text` into an emptied box and presses Enter.
+    void typeAndEnter(ui::NumBox* box, const QString& text)
+    {
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // An entry picked from the list, as a person's pick reports it.
+    void pick(QComboBox* list, int index)
+    {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    // The entry reached with the arrow keys, one step at a time.
+    void pickWithKeys(QComboBox* list, int index)
+    {
+        while (list->currentIndex() < index)
+            QTest::keyClick(list, Qt::Key_Down);
+        while (list->currentIndex() > index)
+            QTest::keyClick(list, Qt::Key_Up);
+    }
+    // One mouse event on a marker, at a point in its own pixels.
+    void mouse(QLabel* marker, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, marker->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(marker, &event);
+    }
 
     // Frames the processor received since `mark` (a size of the log).
     std::vector<sim::Frame> framesSince(std::size_t mark)

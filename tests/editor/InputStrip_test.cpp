@@ -44,20 +44,6 @@ protected:
         EXPECT_EQ(model::DeviceTable[0].State, 1);
         return open(0);
     }
-    void typeAndEnter(ui::NumBox* box, const QString& text)
-    {
-        box->clear();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    // Picks the next or previous entry of a list as a person does with the keyboard.
-    void pick(QComboBox* list, int index)
-    {
-        while (list->currentIndex() < index)
-            QTest::keyClick(list, Qt::Key_Down);
-        while (list->currentIndex() > index)
-            QTest::keyClick(list, Qt::Key_Up);
-    }
 };
 
 } // namespace
@@ -71,7 +57,7 @@ TEST_F(InputStripTest, InputFilterHighPassAtOneHundredHertz)
         w->UpDown6[4]->setValue(7);
     }
     const std::size_t mark = frameLog().size();
-    pick(find<QComboBox>(w, "Combo9_4"), 1);
+    pickWithKeys(find<QComboBox>(w, "Combo9_4"), 1);
     EXPECT_EQ(hexSince(mark), std::vector<std::string>{"F0 46 00 4A 04 00 00 00 00 00 00 47 F7"});
     EXPECT_EQ(model::DevMem[0].Mem[775], 71);
     EXPECT_EQ(w->Text14[4]->text(), "100");
@@ -83,7 +69,7 @@ TEST_F(InputStripTest, InputFilterHighPassAtOneHundredHertz)
         typeAndEnter(w->Text14[4], text);
         EXPECT_EQ(w->Text14[4]->text(), shown) << text;
     }
-    pick(w->Combo9[4], 0);
+    pickWithKeys(w->Combo9[4], 0);
     EXPECT_FALSE(w->Text14[4]->isEnabled());
     EXPECT_FALSE(w->UpDown6[4]->isEnabled());
     EXPECT_EQ(model::DevMem[0].Mem[775], 0); // bypass keeps the index (20 Hz: 0)
@@ -115,7 +101,7 @@ TEST_F(InputStripTest, MicLineOnAnRs485BusSendsSixFramesToItsId)
     ASSERT_TRUE(w);
     ASSERT_EQ(model::DevMem[0].Mem[425], 255);
     std::size_t mark = frameLog().size();
-    pick(find<QComboBox>(w, "Combo5_0"), 0);
+    pickWithKeys(find<QComboBox>(w, "Combo5_0"), 0);
     auto frames = framesSince(mark);
     ASSERT_EQ(frames.size(), 6u);
     const uint8_t commands[] = {0x1E, 0x0D, 0x15, 0x34, 0x1D, 0x1E};
@@ -134,11 +120,11 @@ TEST_F(InputStripTest, MicLineOnAnRs485BusSendsSixFramesToItsId)
     expectMemoryEqualsImage();
 
     // The user picks the suppressor; back to Line the list must read "EQ".
-    pick(w->Combo1[0], 0);
+    pickWithKeys(w->Combo1[0], 0);
     EXPECT_EQ(model::DevRec[0].FbkEqSel[0], 0);
     model::TransferFlag = true;
     mark = frameLog().size();
-    pick(w->Combo5[0], 1);
+    pickWithKeys(w->Combo5[0], 1);
     model::TransferFlag = false;
     frames = framesSince(mark);
     ASSERT_EQ(frames.size(), 4u); // a program transfer brackets the whole, not each change
@@ -202,16 +188,7 @@ params::SetStatus SetPair(editor::FrmCtrl* w, int k, bool stereo)
     return params::SetStereoLinkIn(k);
 }
 
-class InputStripFailureTest : public FailureFixture {
-protected:
-    void pick(QComboBox* list, int index)
-    {
-        while (list->currentIndex() < index)
-            QTest::keyClick(list, Qt::Key_Down);
-        while (list->currentIndex() > index)
-            QTest::keyClick(list, Qt::Key_Up);
-    }
-};
+class InputStripFailureTest : public FailureFixture {};
 
 } // namespace
 
@@ -261,7 +238,7 @@ TEST_P(InputStripFailureTest, MicLineStopsAtTheFailedFrame)
     for (const unsigned n : positions({1, 2, 3, 4, 5, 6}, {1, 2, 4, 6})) {
         const int mode = w->Combo5[1]->currentIndex();
         const std::size_t mark = failAt(n);
-        pick(w->Combo5[1], 1 - mode);
+        pickWithKeys(w->Combo5[1], 1 - mode);
         expectStoppedAt(mark, n);
         if (const int b = carried[n - 1]) {
             EXPECT_EQ(model::DevMem[0].Mem[b], before.Mem[b]) << n;
@@ -340,7 +317,7 @@ TEST_F(InputStripTest, PicturesOfTheInputsPageAndItsNamedWindows)
     ASSERT_TRUE(w);
     for (int n = 0; n < 30; ++n) // meters with readings
         w->Timer1_Timer(0);
-    pick(w->Combo5[1], 0); // one Mic input beside the Line ones
+    pickWithKeys(w->Combo5[1], 0); // one Mic input beside the Line ones
     w->Check5[2]->click();
     const QString folder = qEnvironmentVariable("VELMORA_SHOTS", "/tmp/shots");
     QDir().mkpath(folder);

@@ -23,12 +23,6 @@ namespace {
 class LevelsTest : public EditorFixture {
 protected:
     // Types `text` into the box as a person does and presses Enter.
-    void typeAndEnter(ui::NumBox* box, const QString& text)
-    {
-        box->clear();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
 };
 
 } // namespace

@@ -23,11 +23,6 @@ protected:
             out.push_back(Head(f, data));
         return out;
     }
-    void pick(QComboBox* list, int index)
-    {
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
     // The serial line stays silent from the frame `n` frames from now.
     void failFrame(unsigned n)
     {

@@ -11,9 +11,11 @@
 #pragma once
 
 #include <QImage>
+#include <QMoveEvent>
 #include <QPalette>
+#include <QResizeEvent>
+#include <memory>
 
-class QEvent;
 class QPaintEvent;
 class QPainter;
 class QWidget;
@@ -40,6 +42,54 @@ private:
     QWidget* owner_;
     QImage image_;
     QPalette parentPalette_;
+};
+
+// A control of class `Base` that can keep a backdrop: it hands the events
+// that drop the copy to it, and paints it first with paintBackdrop().
+template <class Base> class WithBackdrop : public Base {
+public:
+    using Base::Base;
+
+    // Paints over a kept copy of what lies beneath (see Backdrop).
+    void keepBackdrop()
+    {
+        if (!backdrop_)
+            backdrop_ = std::make_unique<Backdrop>(this);
+    }
+
+protected:
+    // First thing in the paint event.
+    void paintBackdrop(QPainter& p, const QPaintEvent& event)
+    {
+        if (backdrop_)
+            backdrop_->paint(p, event);
+    }
+    bool keepsBackdrop() const { return backdrop_ != nullptr; }
+
+    void changeEvent(QEvent* event) override
+    {
+        ownerChanged(*event);
+        Base::changeEvent(event);
+    }
+    void moveEvent(QMoveEvent* event) override
+    {
+        ownerChanged(*event);
+        Base::moveEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        ownerChanged(*event);
+        Base::resizeEvent(event);
+    }
+
+private:
+    void ownerChanged(const QEvent& event)
+    {
+        if (backdrop_)
+            backdrop_->ownerChanged(event);
+    }
+
+    std::unique_ptr<Backdrop> backdrop_;
 };
 
 } // namespace ui

@@ -24,34 +24,7 @@ QImage BlankLook(const QWidget& w)
 }
 } // namespace
 
-Led::Led(QWidget* parent) : QWidget(parent) {}
-
-void Led::keepBackdrop()
-{
-    if (!backdrop_)
-        backdrop_ = std::make_unique<Backdrop>(this);
-}
-
-void Led::changeEvent(QEvent* event)
-{
-    if (backdrop_)
-        backdrop_->ownerChanged(*event);
-    QWidget::changeEvent(event);
-}
-
-void Led::moveEvent(QMoveEvent* event)
-{
-    if (backdrop_)
-        backdrop_->ownerChanged(*event);
-    QWidget::moveEvent(event);
-}
-
-void Led::resizeEvent(QResizeEvent* event)
-{
-    if (backdrop_)
-        backdrop_->ownerChanged(*event);
-    QWidget::resizeEvent(event);
-}
+Led::Led(QWidget* parent) : WithBackdrop(parent) {}
 
 void Led::setColour(const QColor& colour)
 {
@@ -77,8 +50,7 @@ void Led::paintEvent(QPaintEvent* event)
         p.drawEllipse(rect().adjusted(1, 1, -1, -1));
     }
     QPainter p(this);
-    if (backdrop_)
-        backdrop_->paint(p, *event);
+    paintBackdrop(p, *event);
     p.drawImage(0, 0, look);
 }
 

@@ -21,23 +21,17 @@ inline const QColor LedYellow(255, 255, 0);
 inline const QColor LedBlue(0, 0, 255);
 inline const QColor LedOrange(255, 128, 0);
 
-class Led : public QWidget {
+class Led : public WithBackdrop<QWidget> {
 public:
     explicit Led(QWidget* parent = nullptr);
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
-    // Paints over a kept copy of what lies beneath (see Backdrop).
-    void keepBackdrop();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QColor colour_ = LedGrey;
-    std::unique_ptr<Backdrop> backdrop_;
 };
 
 // A group box that keeps a copy of its drawn frame and title. A control

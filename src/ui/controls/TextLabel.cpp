@@ -66,33 +66,6 @@ const Laid& LaidOut(const QString& text, const QFont& font, const QString& fontK
 
 } // namespace
 
-void TextLabel::keepBackdrop()
-{
-    if (!backdrop_)
-        backdrop_ = std::make_unique<Backdrop>(this);
-}
-
-void TextLabel::changeEvent(QEvent* event)
-{
-    if (backdrop_)
-        backdrop_->ownerChanged(*event);
-    QLabel::changeEvent(event);
-}
-
-void TextLabel::moveEvent(QMoveEvent* event)
-{
-    if (backdrop_)
-        backdrop_->ownerChanged(*event);
-    QLabel::moveEvent(event);
-}
-
-void TextLabel::resizeEvent(QResizeEvent* event)
-{
-    if (backdrop_)
-        backdrop_->ownerChanged(*event);
-    QLabel::resizeEvent(event);
-}
-
 void TextLabel::drawBox(QPainter& p)
 {
     // The block diagram's captions have a plain one-pixel box: four lines,
@@ -140,16 +113,15 @@ bool TextLabel::plainOneLine() const
 void TextLabel::paintEvent(QPaintEvent* event)
 {
     if (!plainOneLine()) {
-        if (backdrop_) {
+        if (keepsBackdrop()) {
             QPainter p(this);
-            backdrop_->paint(p, *event);
+            paintBackdrop(p, *event);
         }
         QLabel::paintEvent(event);
         return;
     }
     QPainter p(this);
-    if (backdrop_)
-        backdrop_->paint(p, *event);
+    paintBackdrop(p, *event);
     drawBox(p);
     if (keyFont_ != p.font() || fontKey_.isEmpty()) {
         keyFont_ = p.font();

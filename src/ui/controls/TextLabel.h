@@ -15,22 +15,16 @@ class QPainter;
 
 namespace ui {
 
-class TextLabel : public QLabel {
+// keepBackdrop() is for a value text that changes on every poll.
+class TextLabel : public WithBackdrop<QLabel> {
 public:
-    using QLabel::QLabel;
-
-    // Paints over a kept copy of what lies beneath (see Backdrop): for a
-    // value text that changes on every poll.
-    void keepBackdrop();
+    using WithBackdrop::WithBackdrop;
 
     // How many laid-out texts are kept at the most, for all labels together.
     static constexpr int KeptLayouts = 1024;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // True for text a plain label draws as one line of plain text in its
@@ -42,7 +36,6 @@ private:
     // The face the text was last drawn in, and its key (slow to make).
     QFont keyFont_;
     QString fontKey_;
-    std::unique_ptr<Backdrop> backdrop_;
 };
 
 } // namespace ui

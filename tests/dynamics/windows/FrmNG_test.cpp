@@ -20,13 +20,6 @@ using namespace testing_support;
 
 namespace {
 
-void typeAndEnter(ui::NumBox* box, const QString& text)
-{
-    box->clear();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
 class FrmNGTest : public EditorFixture {};
 
 } // namespace

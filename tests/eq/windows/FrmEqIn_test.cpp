@@ -81,20 +81,7 @@ protected:
         });
     }
 
-    void typeAndEnter(ui::NumBox* box, const QString& text)
-    {
-        box->clear();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
 
-    // One mouse event on a marker, at a point in its own pixels.
-    void mouse(QLabel* marker, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
-    {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, marker->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(marker, &event);
-    }
 
     editor::FrmCtrl* editor = nullptr;
     std::unique_ptr<eq::FrmEqIn> window;
