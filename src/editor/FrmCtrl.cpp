@@ -15,6 +15,7 @@
 #include "params/gui/ChannelLevelGui.h"
 #include "seams/Seams.h"
 #include "ui/controls/Figures.h"
+#include "ui/controls/TabWidget.h"
 #include "ui/controls/UpDown.h"
 
 #include <QCloseEvent>
@@ -81,7 +82,7 @@ void FrmCtrl::AddWiring(Wiring wiring)
 
 void FrmCtrl::BuildPages()
 {
-    SSTab1 = new QTabWidget(this);
+    SSTab1 = new ui::TabWidget(this);
     SSTab1->setGeometry(ui::TwipsRect(0, 0, WidthTwips, TabHeightTwips));
     ui::NameControl(SSTab1, "SSTab1", -1, "Pages");
     SSTab1->addTab(new InputsPage(*this, SSTab1), "Inputs");

@@ -5,6 +5,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/controls/BypassButton.h"
 #include "ui/controls/Figures.h"
+#include "ui/controls/TabWidget.h"
 #include "ui/controls/TextLabel.h"
 
 #include <QCoreApplication>
@@ -212,6 +213,29 @@ TEST_F(FiguresTest, TextLabelsPaintAsPlainLabels)
                 // Twice: the second paint draws from the kept layout.
                 kept->grab();
                 EXPECT_EQ(plain->grab().toImage(), kept->grab().toImage());
+            }
+}
+
+TEST_F(FiguresTest, TabPanesPaintAsPlainTabControls)
+{
+    // As tall as the editor's pages, so that the pane spans many bands; the
+    // parts start and end inside bands.
+    SideBySide<QTabWidget, TabWidget> tabs(QSize(300, 450));
+    for (QTabWidget* t : {tabs.a, static_cast<QTabWidget*>(tabs.b)}) {
+        t->addTab(new QWidget, "Inputs");
+        t->addTab(new QWidget, "Output1");
+    }
+    const QRect parts[] = {QRect(), QRect(0, 0, 300, 450), QRect(7, 45, 120, 77), QRect(250, 401, 50, 49)};
+    for (QTabWidget::TabPosition side : {QTabWidget::North, QTabWidget::South, QTabWidget::West})
+        for (int page : {0, 1})
+            for (const QRect& part : parts) {
+                SCOPED_TRACE(std::to_string(int(side)) + " page " + std::to_string(page));
+                for (QTabWidget* t : {tabs.a, static_cast<QTabWidget*>(tabs.b)}) {
+                    t->setTabPosition(side);
+                    t->setCurrentIndex(page);
+                }
+                const QRect r = part.isNull() ? tabs.a->rect() : part;
+                EXPECT_EQ(tabs.a->grab(r).toImage(), tabs.b->grab(r).toImage());
             }
 }
 
