@@ -10,6 +10,8 @@
 //   rounds that time a first open, two reopens, a plain and a stock build
 //   one right after the other, so that a slow moment of the machine weighs
 //   on both sides of each ratio;
+// - a page switch: the Inputs page or an output page brought to the front
+//   and painted (no goal; a user feels it on every tab);
 // - memory: resident memory added by one more open editor (goal: 15 MB);
 // - the meter poll: the editor's own CPU per tick against the tick's wall time
 //   over loopback TCP to velmora-sim in another process: the tick's CPU less
@@ -172,6 +174,23 @@ void Reopen(benchmark::State& state)
     state.counters["paint_ms"] = 1e3 * paint / double(state.iterations());
 }
 BENCHMARK(Reopen)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+
+// Bringing a page to the front and painting it: the Inputs page and an
+// output page in turn, in an open editor.
+void PageSwitch(benchmark::State& state)
+{
+    AddOfflineDevice(4);
+    Open(4);
+    editor::FrmCtrl* w = editor::DevWindow(4);
+    Settle();
+    int turn = 0;
+    for (auto _ : state) {
+        w->SetTab(turn++ % 2 == 0 ? 0 : 3);
+        Settle();
+    }
+    Close(4);
+}
+BENCHMARK(PageSwitch)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 // `count` plain widgets, made and shown in a window, and painted.
 std::unique_ptr<QWidget> BuildPlain(int count)

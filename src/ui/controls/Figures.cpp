@@ -1,6 +1,8 @@
 // Drawn controls.
 #include "ui/controls/Figures.h"
 
+#include "ui/controls/Bands.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -126,7 +128,9 @@ void FrameBox::paintEvent(QPaintEvent* event)
     }
     QPainter p(this);
     for (const QRect& r : event->region())
-        p.drawImage(QRectF(r), frame_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+        ForEachBand(r, [&](const QRect& band) {
+            p.drawImage(QRectF(band), frame_, QRectF(QPointF(band.topLeft()) * dpr, QSizeF(band.size()) * dpr));
+        });
 }
 
 bool FrameBox::drawnWith(const QStyleOptionGroupBox& o) const

@@ -1,9 +1,10 @@
 #include "ui/controls/TabWidget.h"
 
+#include "ui/controls/Bands.h"
+
 #include <QPaintEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
-#include <algorithm>
 
 namespace ui {
 
@@ -19,11 +20,10 @@ void TabWidget::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
     option.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
     QStylePainter p(this);
-    const QRect bounds = event->region().boundingRect();
-    for (int top = bounds.top(); top <= bounds.bottom(); top += BandRows) {
-        p.setClipRect(QRect(bounds.left(), top, bounds.width(), std::min(BandRows, bounds.bottom() + 1 - top)));
+    ForEachBand(event->region().boundingRect(), [&](const QRect& band) {
+        p.setClipRect(band);
         p.drawPrimitive(QStyle::PE_FrameTabWidget, option);
-    }
+    });
 }
 
 } // namespace ui
