@@ -16,8 +16,9 @@
 // - the meter poll: the editor's own CPU per tick against the tick's wall time
 //   over loopback TCP to velmora-sim in another process: the tick's CPU less
 //   what its round trips alone cost, against their wall time (goal: under
-//   5 %), and an editor left polling for 10 s, as a fraction of one core
-//   (goal: 1 %).
+//   5 %), beside the same texts and bars drawn by the simplest Qt widgets in
+//   a bare window, and an editor left polling for 10 s, as a fraction of one
+//   core (goal: 1 %).
 // Run inside the test namespace with the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen scripts/netns.sh build-bench/bench/bench_Editor_bench
 // or let scripts/editor-goals.py run it a few times and print the goals as
@@ -43,6 +44,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -473,6 +475,96 @@ void MeterPollTick(benchmark::State& state)
     state.counters["user_share_of_tick"] = (UserSeconds() - u0) / wall;
 }
 BENCHMARK(MeterPollTick)->Arg(0)->Arg(3)->Arg(10)->UseRealTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
+
+// A reference for the meter-tick goal: what the tick's texts and bars cost
+// drawn by the simplest Qt widgets. In a bare window the size of the editor,
+// 8 opaque widgets that only fill their rectangle and draw a short text get a
+// new value, and 8 opaque bars a new height (only the rows that change are
+// painted, as the editor's bars do); then one paint pass. No poll, frame,
+// caption or LED; set against the same round trips as the editor's tick.
+class PlainText : public QWidget {
+public:
+    explicit PlainText(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    void setText(const QString& text)
+    {
+        text_ = text;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        p.drawText(rect(), Qt::AlignCenter, text_);
+    }
+
+private:
+    QString text_;
+};
+
+class PlainBar : public QWidget {
+public:
+    explicit PlainBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    void setLevel(int level)
+    {
+        const int before = level_;
+        level_ = level;
+        update(QRect(0, height() - std::max(before, level), width(), std::abs(level - before)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(40, 40, 40));
+        p.fillRect(QRect(0, height() - level_, width(), level_), QColor(0, 192, 0));
+    }
+
+private:
+    int level_ = 0;
+};
+
+void PlainMeterTick(benchmark::State& state)
+{
+    if (!ConnectedEditor()) {
+        state.SkipWithError("no processor");
+        return;
+    }
+    QWidget window;
+    window.resize(1057, 670);
+    std::vector<PlainText*> texts;
+    std::vector<PlainBar*> bars;
+    for (int i = 0; i < 8; ++i) {
+        texts.push_back(new PlainText(&window));
+        texts.back()->setGeometry(20 + 106 * i, 380, 60, 18);
+        bars.push_back(new PlainBar(&window));
+        bars.back()->setGeometry(50 + 106 * i, 290, 16, 130);
+    }
+    window.show();
+    Settle();
+    double cpu = 0, bareWall = 0;
+    int t = 0;
+    for (auto _ : state) {
+        ++t;
+        const double c0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        for (int i = 0; i < 8; ++i) {
+            const int level = 20 + (t + 7 * i) % 100;
+            texts[i]->setText(QString::number(level / 2.0 - 45.8, 'f', 1));
+            bars[i]->setLevel(level);
+        }
+        Settle();
+        cpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - c0;
+        state.PauseTiming();
+        bareWall += BareRoundTrips(30, 0).second;
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["cpu_us_per_tick"] = 1e6 * cpu / n;
+    state.counters["round_trips_us"] = 1e6 * bareWall / n;
+    state.counters["share_of_round_trips"] = cpu / bareWall;
+}
+BENCHMARK(PlainMeterTick)->UseRealTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
 void IdleWithMeters(benchmark::State& state)
 {
