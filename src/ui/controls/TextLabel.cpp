@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
 #include <QTextLayout>
 #include <list>
 #include <memory>
@@ -70,7 +69,9 @@ void TextLabel::drawBox(QPainter& p)
 {
     // The block diagram's captions have a plain one-pixel box: four lines,
     // the pixels the frame's own rectangle outline covers. Any other frame
-    // is drawn by the frame itself.
+    // is drawn by the frame itself; most texts have none.
+    if (frameShape() == QFrame::NoFrame)
+        return;
     if (frameShape() != QFrame::Box || frameShadow() != QFrame::Plain || lineWidth() != 1 ||
         midLineWidth() != 0 || devicePixelRatio() != 1) {
         drawFrame(&p);
@@ -79,9 +80,9 @@ void TextLabel::drawBox(QPainter& p)
     const QRect r = frameRect();
     if (r.width() <= 0 || r.height() <= 0)
         return;
-    QStyleOption option;
-    option.initFrom(this);
-    const QColor c = option.palette.color(foregroundRole());
+    // The widget's palette is in the colour group of its current state, as
+    // a style option made from the widget would hold it.
+    const QColor c = palette().color(foregroundRole());
     p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
     p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
@@ -128,9 +129,7 @@ void TextLabel::paintEvent(QPaintEvent* event)
         fontKey_ = keyFont_.key();
     }
     const Laid& laid = LaidOut(text(), p.font(), fontKey_, this);
-    QStyleOption option;
-    option.initFrom(this);
-    p.setPen(QPen(option.palette.brush(foregroundRole()), p.pen().widthF()));
+    p.setPen(QPen(palette().brush(foregroundRole()), p.pen().widthF()));
     // The text's rectangle: the contents within the margin, and the indent
     // on the aligned sides (with a frame and no indent, half an x).
     const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
