@@ -335,26 +335,22 @@ void OpenRatios(benchmark::State& state)
     Settle();
     const int count = ControlCount();
     std::vector<double> plain, stock, reopen, later;
+    // Opens the slot's editor (first or again), painted, and closes it.
+    const auto timedOpen = [] {
+        const double t = WallSeconds();
+        Open(slot);
+        Settle();
+        const double took = WallSeconds() - t;
+        Close(slot);
+        Settle();
+        return took;
+    };
     for (auto _ : state) {
-        double t = WallSeconds();
-        Open(slot);
-        Settle();
-        const double first = WallSeconds() - t;
-        Close(slot);
-        Settle();
-        t = WallSeconds();
-        Open(slot);
-        Settle();
-        const double again = WallSeconds() - t;
-        Close(slot);
-        Settle();
-        t = WallSeconds();
-        Open(slot);
-        Settle();
-        const double third = WallSeconds() - t;
-        Close(slot);
+        const double first = timedOpen();
+        const double again = timedOpen();
+        const double third = timedOpen();
         delete editor::DevWindow(slot);
-        t = WallSeconds();
+        double t = WallSeconds();
         auto bare = BuildPlain(count);
         const double plainTime = WallSeconds() - t;
         bare.reset();

@@ -34,16 +34,6 @@ bool IsExtra(SlotRef where)
     return where.kind == SlotKind::Extra;
 }
 
-QString StoreTitle(SlotRef where)
-{
-    return IsExtra(where) ? QStringLiteral("Store Program Extra") : QStringLiteral("Store Program");
-}
-
-QString ReadTitle(SlotRef where)
-{
-    return IsExtra(where) ? QStringLiteral("Read program Extra") : QStringLiteral("Read program");
-}
-
 QString& SlotName(model::DevRecord& rec, SlotRef where)
 {
     return IsExtra(where) ? rec.ExtraName[where.slot] : rec.ProgName[where.slot];
@@ -61,6 +51,21 @@ std::array<uint8_t, 4> FourAt(const model::DevImage& image, int i)
 
 } // namespace
 
+int SlotCountOf(SlotKind kind)
+{
+    return kind == SlotKind::Extra ? ExtraSlotCount : ProgramSlotCount;
+}
+
+QString StoreTitle(SlotKind kind)
+{
+    return kind == SlotKind::Extra ? QStringLiteral("Store Program Extra") : QStringLiteral("Store Program");
+}
+
+QString ReadTitle(SlotKind kind)
+{
+    return kind == SlotKind::Extra ? QStringLiteral("Read program Extra") : QStringLiteral("Read program");
+}
+
 int ProgramNumber(SlotRef where)
 {
     return IsExtra(where) ? ProgramSlotCount + where.slot : where.slot;
@@ -68,7 +73,7 @@ int ProgramNumber(SlotRef where)
 
 bool IsValidSlot(SlotRef where)
 {
-    return where.slot >= 0 && where.slot < (IsExtra(where) ? ExtraSlotCount : ProgramSlotCount);
+    return where.slot >= 0 && where.slot < SlotCountOf(where.kind);
 }
 
 QString PadProgramName(const QString& name)
@@ -117,7 +122,7 @@ std::vector<devlink::Request> StoreFrames(const model::DevImage& image, SlotRef 
 Outcome StoreProgram(int dev, SlotRef where, const QString& name, ProgressView* progress)
 {
     RequireSlot(dev, where);
-    if (devlink::RefuseWhenOffline(dev, StoreTitle(where)))
+    if (devlink::RefuseWhenOffline(dev, StoreTitle(where.kind)))
         return Outcome::Refused;
 
     model::DevImage stored;
@@ -148,10 +153,10 @@ bool ReadAllowed(int dev, SlotRef where)
 {
     RequireSlot(dev, where);
     if (SlotStored(model::DevRec[dev], where) != model::StoredMark) {
-        ui::ShowMessage(QStringLiteral("Program empty"), ReadTitle(where), ui::MsgIcon::Critical);
+        ui::ShowMessage(QStringLiteral("Program empty"), ReadTitle(where.kind), ui::MsgIcon::Critical);
         return false;
     }
-    return !devlink::RefuseWhenOffline(dev, ReadTitle(where));
+    return !devlink::RefuseWhenOffline(dev, ReadTitle(where.kind));
 }
 
 Outcome ReadProgram(int dev, SlotRef where, ProgressView* progress, const ApplyProgram& apply)

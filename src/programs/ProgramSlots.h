@@ -20,6 +20,8 @@ struct SlotRef {
 inline constexpr int ProgramSlotCount = 6;
 inline constexpr int ExtraSlotCount = 4;
 
+// How many slots of the kind there are.
+int SlotCountOf(SlotKind kind);
 // Device program number 0..9 of a slot.
 int ProgramNumber(SlotRef where);
 // True when the slot number lies within its kind's range.
@@ -32,6 +34,11 @@ inline constexpr int StoreProgressMax = model::DevImage::ProgramSize / 4 + 10;
 inline constexpr int ReadCount = model::DevImage::ProgramSize / 8;
 inline constexpr int ApplyProgressMax = 289;
 inline constexpr int ReadProgressMax = ReadCount + ApplyProgressMax;
+
+// The titles of the store's and the read's messages: "Store Program" or
+// "Store Program Extra", "Read program" or "Read program Extra".
+QString StoreTitle(SlotKind kind);
+QString ReadTitle(SlotKind kind);
 
 // A program name as stored: exactly 16 characters, blank-padded on the right
 // (a longer text is cut; the store dialog refuses one first).

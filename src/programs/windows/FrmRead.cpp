@@ -4,7 +4,6 @@
 
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
-#include "editor/Registry.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/Globals.h"
 #include "programs/windows/SlotList.h"
@@ -20,33 +19,23 @@
 
 namespace programs {
 
-namespace {
-
-editor::FrmCtrl* OpenEditor()
-{
-    editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
-    return w && w->isOpen() ? w : nullptr;
-}
-
-} // namespace
-
 void EditorProgress::StartProgress(int maximum)
 {
-    if (editor::FrmCtrl* w = OpenEditor()) {
+    if (editor::FrmCtrl* w = CurrentEditor()) {
         StartBar(w->ProgressBar1, maximum);
     }
 }
 
 void EditorProgress::AdvanceProgress()
 {
-    if (editor::FrmCtrl* w = OpenEditor()) {
+    if (editor::FrmCtrl* w = CurrentEditor()) {
         StepBar(w->ProgressBar1);
     }
 }
 
 void EditorProgress::HideProgress()
 {
-    if (editor::FrmCtrl* w = OpenEditor())
+    if (editor::FrmCtrl* w = CurrentEditor())
         w->ProgressBar1->hide();
 }
 
@@ -54,7 +43,7 @@ ApplyProgram EditorApply()
 {
     return [] {
         // A window closed by a failed exchange takes no more writes.
-        if (!OpenEditor())
+        if (!CurrentEditor())
             return params::SetStatus::Failed;
         return editor::LoadProgramInWindow() ? params::SetStatus::Sent : params::SetStatus::Failed;
     };
@@ -108,9 +97,7 @@ void FrmRead::Command1_Click(int index)
     const SlotRef where{kind_, List1->currentRow()};
     if (!IsValidSlot(where) || !ReadAllowed(model::CurDev, where))
         return;
-    const QString title =
-        kind_ == SlotKind::Extra ? QStringLiteral("Read program Extra") : QStringLiteral("Read program");
-    if (ui::ShowMessage(QStringLiteral("Overwrite current editing, are you sure ? "), title,
+    if (ui::ShowMessage(QStringLiteral("Overwrite current editing, are you sure ? "), ReadTitle(kind_),
                         ui::MsgIcon::None, ui::MsgButtons::YesNo, 0) != ui::MsgAnswer::Yes)
         return;
     Read(where.slot);
@@ -129,7 +116,7 @@ void FrmRead::Read(int slot)
     if (outcome != Outcome::Done)
         return;
     for (int channel = 8; channel < 16; ++channel)
-        if (OpenEditor())
+        if (CurrentEditor())
             eq::RedrawGraphOut(channel);
     const QString label = ProgramLabel(model::CurDev, where);
     NameProgramInEditor(ProgramCaption(model::CurDev, where), &label);

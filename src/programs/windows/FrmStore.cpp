@@ -24,11 +24,6 @@ namespace programs {
 
 namespace {
 
-bool IsExtra(SlotKind kind)
-{
-    return kind == SlotKind::Extra;
-}
-
 // The part of a list entry behind "0n: ", trimmed on both sides.
 QString EntryName(const QString& entry)
 {
@@ -39,7 +34,7 @@ QString EntryName(const QString& entry)
 
 FrmStore::FrmStore(SlotKind kind, QWidget* parent) : QDialog(parent), kind_(kind)
 {
-    const bool extra = IsExtra(kind);
+    const bool extra = kind == SlotKind::Extra;
     setWindowTitle(extra ? QStringLiteral("Store Program Extra") : QStringLiteral("Store program"));
     setObjectName(extra ? QStringLiteral("FrmStoreExtra") : QStringLiteral("FrmStore"));
 
@@ -166,10 +161,8 @@ void FrmStore::Command1_Click(int index)
     Text1->setText(name);
     if (!fits)
         return;
-    const QString title =
-        IsExtra(kind_) ? QStringLiteral("Store Program Extra") : QStringLiteral("Store Program");
-    if (ui::ShowMessage(QStringLiteral("               Are you sure ? "), title, ui::MsgIcon::None,
-                        ui::MsgButtons::YesNo, 0) != ui::MsgAnswer::Yes)
+    if (ui::ShowMessage(QStringLiteral("               Are you sure ? "), StoreTitle(kind_),
+                        ui::MsgIcon::None, ui::MsgButtons::YesNo, 0) != ui::MsgAnswer::Yes)
         return;
     Store();
     accept();

@@ -15,11 +15,6 @@
 
 namespace programs {
 
-int SlotCountOf(SlotKind kind)
-{
-    return kind == SlotKind::Extra ? ExtraSlotCount : ProgramSlotCount;
-}
-
 void FillSlotList(QListWidget* list, SlotKind kind)
 {
     const model::DevRecord& rec = model::DevRec[model::CurDev];
@@ -74,11 +69,16 @@ void StepBar(QProgressBar* bar)
     bar->repaint();
 }
 
-void NameProgramInEditor(const QString& caption, const QString* label)
+editor::FrmCtrl* CurrentEditor()
 {
     editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
-    // A failed exchange may have taken the device offline and closed its window.
-    if (!w || !w->isOpen())
+    return w && w->isOpen() ? w : nullptr;
+}
+
+void NameProgramInEditor(const QString& caption, const QString* label)
+{
+    editor::FrmCtrl* w = CurrentEditor();
+    if (!w)
         return;
     if (label)
         w->Label8->setText(*label);

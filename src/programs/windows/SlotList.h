@@ -6,13 +6,15 @@
 #include "programs/ProgramSlots.h"
 
 class QKeyEvent;
+namespace editor {
+class FrmCtrl;
+}
 class QListWidget;
 class QProgressBar;
 class QString;
 
 namespace programs {
 
-int SlotCountOf(SlotKind kind);
 // "01: name" .. for every slot of the kind, from the current device's record.
 void FillSlotList(QListWidget* list, SlotKind kind);
 // "Memory Program" or "Memory Program Extra".
@@ -26,6 +28,10 @@ bool IsRefusedNameKey(const QKeyEvent& key);
 // further; repainted at once, since the frames block the event loop.
 void StartBar(QProgressBar* bar, int maximum);
 void StepBar(QProgressBar* bar);
+
+// The editor window of the current device while it is open, else null: a
+// failed exchange may have taken the device offline and closed its window.
+editor::FrmCtrl* CurrentEditor();
 
 // The editor window of the current device gets `caption` (and `label` as its
 // program label when given), when it is open.
