@@ -40,6 +40,10 @@ private:
 protected:
     void SetUp() override
     {
+        // A close that an earlier test's failure left pending runs now, not
+        // inside one of this test's exchanges or dialogs.
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DialogFixture::SetUp();
         devlink::SetEditorOpener(editor::OpenEditor);
         keptLevels_ = editor::FollowUps();

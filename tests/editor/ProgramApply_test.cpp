@@ -75,16 +75,7 @@ void SaveImage(const QString& path, const model::DevImage& image)
     file.write(model::EncodeImage(image));
 }
 
-class ProgramApplyTest : public EditorFixture {
-protected:
-    void SetUp() override
-    {
-        // A close that an earlier test's failure left pending runs now.
-        QTest::qWait(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EditorFixture::SetUp();
-    }
-};
+class ProgramApplyTest : public EditorFixture {};
 
 TEST_F(ProgramApplyTest, AFileLoadResendsTheWholeProgramInTheApplysOrder)
 {

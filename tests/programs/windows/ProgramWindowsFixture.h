@@ -16,14 +16,6 @@ namespace testing_support {
 
 class ProgramWindowsFixture : public EditorFixture {
 protected:
-    void SetUp() override
-    {
-        // A close that an earlier test's failure left pending runs now, not
-        // inside one of this test's dialogs.
-        QTest::qWait(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EditorFixture::SetUp();
-    }
     // The 912 bytes of device program n (slots 0..5, extra slots 6..9).
     std::vector<uint8_t> slotBytes(int n) { return sim().memory(1024 + 912 * n, 912); }
     std::vector<uint8_t> imageProgram(int slot = 0) const
