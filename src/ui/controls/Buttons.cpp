@@ -1,11 +1,11 @@
 #include "ui/controls/Buttons.h"
 
+#include "ui/controls/Kept.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <list>
-#include <unordered_map>
 
 namespace ui {
 
@@ -33,20 +33,10 @@ struct LookHash {
     }
 };
 
-struct Look {
-    QImage image;
-    std::list<LookKey>::iterator age;
-};
-
-std::unordered_map<LookKey, Look, LookHash>& Looks()
+KeptCache<LookKey, QImage, LookHash>& Looks()
 {
-    static std::unordered_map<LookKey, Look, LookHash> looks;
+    static KeptCache<LookKey, QImage, LookHash> looks(PushButton::KeptLooks);
     return looks;
-}
-std::list<LookKey>& Ages()
-{
-    static std::list<LookKey> ages;
-    return ages;
 }
 
 // The font's key is slow to make: kept for the last font asked about.
@@ -77,30 +67,16 @@ void PaintButton(QAbstractButton& w, QStyle::ControlElement element, const QStyl
                       option.rect.width(),
                       option.rect.height(),
                       dpr};
-    auto it = Looks().find(key);
-    if (it != Looks().end()) {
-        Ages().splice(Ages().end(), Ages(), it->second.age);
-    } else {
-        if (Looks().size() >= std::size_t(PushButton::KeptLooks)) {
-            Looks().erase(Ages().front());
-            Ages().pop_front();
-        }
-        QImage image((QSizeF(option.rect.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        image.fill(Qt::transparent);
+    const QImage& look = Looks().get(key, [&] {
+        QImage image = BlankLook(w);
         QPainter p(&image);
-        // What a painter opened on the widget itself starts with.
-        p.setLayoutDirection(w.layoutDirection());
-        p.setPen(QPen(w.palette().brush(w.foregroundRole()), 1));
-        p.setBackground(w.palette().brush(w.backgroundRole()));
-        p.setFont(w.font());
+        StartLikeWidget(p, w);
         w.style()->drawControl(element, &option, &p, &w);
         p.end();
-        const auto age = Ages().insert(Ages().end(), key);
-        it = Looks().emplace(key, Look{std::move(image), age}).first;
-    }
+        return image;
+    });
     QPainter p(&w);
-    p.drawImage(QPointF(option.rect.topLeft()), it->second.image);
+    p.drawImage(QPointF(option.rect.topLeft()), look);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ui/controls/Figures.h"
 
 #include "ui/controls/Bands.h"
+#include "ui/controls/Kept.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,18 +14,6 @@
 #include <tuple>
 
 namespace ui {
-
-namespace {
-// A transparent image of the widget's size, to draw the widget's look into once.
-QImage BlankLook(const QWidget& w)
-{
-    const qreal dpr = w.devicePixelRatio();
-    QImage image((QSizeF(w.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    return image;
-}
-} // namespace
 
 Led::Led(QWidget* parent) : WithBackdrop(parent) {}
 
@@ -112,11 +101,7 @@ void FrameBox::paintEvent(QPaintEvent* event)
     if (frame_.isNull() || frame_.devicePixelRatio() != dpr || !drawnWith(option)) {
         QImage frame = BlankLook(*this);
         QPainter p(&frame);
-        // What a painter opened on the widget itself starts with.
-        p.setLayoutDirection(layoutDirection());
-        p.setPen(QPen(palette().brush(foregroundRole()), 1));
-        p.setBackground(palette().brush(backgroundRole()));
-        p.setFont(font());
+        StartLikeWidget(p, *this);
         style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
         p.end();
         drawn_ = option;
@@ -129,7 +114,8 @@ void FrameBox::paintEvent(QPaintEvent* event)
     QPainter p(this);
     for (const QRect& r : event->region())
         ForEachBand(r, [&](const QRect& band) {
-            p.drawImage(QRectF(band), frame_, QRectF(QPointF(band.topLeft()) * dpr, QSizeF(band.size()) * dpr));
+            p.drawImage(QRectF(band), frame_,
+                        QRectF(QPointF(band.topLeft()) * dpr, QSizeF(band.size()) * dpr));
         });
 }
 

@@ -2,12 +2,12 @@
 // clipped as a plain label has its style draw them.
 #include "ui/controls/TextLabel.h"
 
+#include "ui/controls/Kept.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
-#include <list>
 #include <memory>
-#include <unordered_map>
 
 namespace ui {
 
@@ -16,51 +16,31 @@ namespace {
 struct Laid {
     std::unique_ptr<QTextLayout> layout;
     qreal advance = 0, naturalWidth = 0, height = 0;
-    std::list<QString>::iterator age;
 };
 
-// The kept layouts by text and face, and their keys, the least recently used first.
-std::unordered_map<QString, Laid>& Layouts()
-{
-    static std::unordered_map<QString, Laid> layouts;
-    return layouts;
-}
-std::list<QString>& Ages()
-{
-    static std::list<QString> ages;
-    return ages;
-}
-
+// The kept layouts by face and text.
 const Laid& LaidOut(const QString& text, const QFont& font, const QString& fontKey, QPaintDevice* device)
 {
-    const QString key = fontKey + QChar(0) + text;
-    auto it = Layouts().find(key);
-    if (it != Layouts().end()) {
-        Ages().splice(Ages().end(), Ages(), it->second.age);
-        return it->second;
-    }
-    if (Layouts().size() >= std::size_t(TextLabel::KeptLayouts)) {
-        Layouts().erase(Ages().front());
-        Ages().pop_front();
-    }
-    Laid laid;
-    laid.layout = std::make_unique<QTextLayout>(text, font, device);
-    // As the painter lays out a single line of text in a rectangle.
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(Qt::AlignLeft);
-    laid.layout->setTextOption(option);
-    laid.layout->setCacheEnabled(true);
-    laid.layout->beginLayout();
-    QTextLine line = laid.layout->createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    laid.layout->endLayout();
-    laid.advance = line.horizontalAdvance();
-    laid.naturalWidth = line.naturalTextWidth();
-    laid.height = line.height();
-    laid.age = Ages().insert(Ages().end(), key);
-    return Layouts().emplace(key, std::move(laid)).first->second;
+    static KeptCache<QString, Laid> layouts(TextLabel::KeptLayouts);
+    return layouts.get(fontKey + QChar(0) + text, [&] {
+        Laid laid;
+        laid.layout = std::make_unique<QTextLayout>(text, font, device);
+        // As the painter lays out a single line of text in a rectangle.
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        laid.layout->setTextOption(option);
+        laid.layout->setCacheEnabled(true);
+        laid.layout->beginLayout();
+        QTextLine line = laid.layout->createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        laid.layout->endLayout();
+        laid.advance = line.horizontalAdvance();
+        laid.naturalWidth = line.naturalTextWidth();
+        laid.height = line.height();
+        return laid;
+    });
 }
 
 } // namespace
