@@ -9,6 +9,10 @@ namespace model {
 namespace {
 constexpr int FactoryFilterFreq = 17; // 1000 Hz
 constexpr int FactoryMixLevel = 30;   // 0 dB
+// The input filter byte holds the type in bits 6 and 7 and the frequency
+// index in bits 0..4; bit 5 carries nothing.
+constexpr int InFiltTypeStep = 64;
+constexpr int InFiltFreqBits = 0x1F;
 
 int MemAt(const DevImage& image, int addr)
 {
@@ -27,14 +31,14 @@ int InFiltTypeIndex(const DevImage& image, int input)
 {
     if (input < 0 || input >= 8)
         return 0;
-    return IndexOr(MemAt(image, MemInFilt[input]) / 64, InFiltTypeCount, 0);
+    return IndexOr(MemAt(image, MemInFilt[input]) / InFiltTypeStep, InFiltTypeCount, 0);
 }
 
 int InFiltFreqIndex(const DevImage& image, int input)
 {
     if (input < 0 || input >= 8)
         return FactoryFilterFreq;
-    return IndexOr(MemAt(image, MemInFilt[input]) % 64, IsoFreqCount, FactoryFilterFreq);
+    return IndexOr(MemAt(image, MemInFilt[input]) & InFiltFreqBits, IsoFreqCount, FactoryFilterFreq);
 }
 
 int MixLevelIndex(const DevImage& image, int crosspoint)

@@ -45,8 +45,9 @@ constexpr int IndexOr(int value, int count, int fallback)
 // Mem(addr) when it is below count, else the factory value of that byte.
 int MemIndex(const DevImage& image, int addr, int count);
 
-// The packed bytes: input filter (type x 64 + frequency index) and crosspoint
-// (bit 7 off, level in bits 0..6). Out of range gives bypass, 1000 Hz and 0 dB.
+// The packed bytes: input filter (type x 64 + frequency index in bits 0..4)
+// and crosspoint (bit 7 off, level in bits 0..6). Out of range gives bypass,
+// 1000 Hz and 0 dB.
 int InFiltTypeIndex(const DevImage& image, int input);
 int InFiltFreqIndex(const DevImage& image, int input);
 int MixLevelIndex(const DevImage& image, int crosspoint);

@@ -1,6 +1,7 @@
 // The input strip setters: image bytes, record fields and frames.
 #include "params/InputStrip.h"
 
+#include "model/ImageIndex.h"
 #include "model/MemoryMap.h"
 #include "model/Numbers.h"
 #include "model/Tables.h"
@@ -18,7 +19,7 @@ const std::array<QString, 3> InputFilterTypeText{QStringLiteral(" Bypass"), QStr
                                                  QStringLiteral("LowPass")};
 
 namespace {
-constexpr int FilterTypeStep = 64; // the type sits above the six bits of the frequency index
+constexpr int FilterTypeStep = 64; // the type sits in bits 6 and 7, above the frequency index
 constexpr int LastFilterType = 2;
 constexpr int LastDeviation = 12;
 
@@ -102,9 +103,7 @@ InputFilterResult SetInputFilter(DevImage& image, InputRow& filtType, InputRow& 
 InputFilterSetting InputFilterFromImage(const DevImage& image, int i)
 {
     CheckInput(i);
-    const int byte = image.Mem[model::MemInFilt[i]];
-    const int top = static_cast<int>(model::IsoFreqTable.size()) - 1;
-    return {std::min(byte / FilterTypeStep, LastFilterType), std::min(byte % FilterTypeStep, top)};
+    return {model::InFiltTypeIndex(image, i), model::InFiltFreqIndex(image, i)};
 }
 
 Request SetPhantom(DevImage& image, uint8_t& phantomFlag, bool on)

@@ -30,7 +30,8 @@ struct InputFilterResult {
 // 0..30 into the third-octave table. Values outside their range are limited.
 InputFilterResult SetInputFilter(model::DevImage& image, InputRow& filtType, InputRow& filtFreq, int i,
                                  int type, int frequencyIndex);
-// The filter of input i as its image byte holds it, each part bounded to its range.
+// The filter of input i as its image byte holds it; a part outside its range
+// reads as bypass or 1000 Hz.
 struct InputFilterSetting {
     int type;
     int frequencyIndex;

@@ -76,6 +76,27 @@ TEST_F(InputStripTest, InputFilterHighPassAtOneHundredHertz)
     expectMemoryEqualsImage();
 }
 
+// The filter byte keeps the frequency index in bits 0..4: a stored byte with
+// bit 5 set shows its own frequency and goes back as type and index alone.
+TEST_F(InputStripTest, AFilterByteWithBitFiveSetShowsAndKeepsItsFrequency)
+{
+    connectProcessor(0, "127.0.0.2", [](sim::Processor& p) {
+        p.at(sim::addr::Program + model::MemInFilt[2]) = 64 + 32 + 7; // high-pass, 100 Hz
+    });
+    editor::FrmCtrl* w = open(0);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Combo9[2]->currentIndex(), 1);
+    EXPECT_EQ(w->UpDown6[2]->value(), 7);
+    EXPECT_EQ(w->Text14[2]->text(), "100");
+    EXPECT_EQ(model::FiltFreq[0][2], 7);
+    EXPECT_EQ(model::DevMem[0].Mem[model::MemInFilt[2]], 64 + 7);
+    const std::size_t mark = frameLog().size();
+    w->UpDown6[2]->StepBy(1);
+    EXPECT_EQ(w->Text14[2]->text(), "125");
+    EXPECT_EQ(hexSince(mark), std::vector<std::string>{"F0 46 00 4A 02 00 00 00 00 00 00 48 F7"});
+    expectMemoryEqualsImage();
+}
+
 TEST_F(InputStripTest, FeedbackDeviationTypedAndClamped)
 {
     editor::FrmCtrl* w = openUsb();

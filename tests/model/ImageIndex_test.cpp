@@ -13,8 +13,9 @@ TEST(ImageIndex, OutOfRangeBytesFallBackToASafeValue)
     DevImage image;
     image.Mem[MemCmp[2]] = 241;    // threshold index past the table
     image.Mem[MemCmp[2] + 3] = 29; // release index at the table's end
-    image.Mem[MemInFilt[4]] = 3 * 64 + 40;
+    image.Mem[MemInFilt[4]] = 3 * 64 + 31;
     image.Mem[MemInFilt[5]] = 2 * 64 + 30;
+    image.Mem[MemInFilt[6]] = 1 * 64 + 32 + 7; // bit 5 belongs to neither part
     image.Mem[MemMix[9]] = 0x80 | 31;
     image.Mem[MemMix[10]] = 0x80 | 30;
     image.SysMem[16] = 10;
@@ -28,6 +29,8 @@ TEST(ImageIndex, OutOfRangeBytesFallBackToASafeValue)
     EXPECT_EQ(InFiltFreqIndex(image, 4), 17);
     EXPECT_EQ(InFiltTypeIndex(image, 5), 2);
     EXPECT_EQ(InFiltFreqIndex(image, 5), 30);
+    EXPECT_EQ(InFiltTypeIndex(image, 6), 1);
+    EXPECT_EQ(InFiltFreqIndex(image, 6), 7);
     EXPECT_EQ(MixLevelIndex(image, 9), 30);
     EXPECT_EQ(MixLevelIndex(image, 10), 30);
     EXPECT_EQ(MixLevelIndex(image, 64), 30);

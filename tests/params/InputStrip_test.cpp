@@ -42,7 +42,10 @@ TEST_F(InputStripTest, InputFilterFromAnyImageByteStaysInTheLists)
     struct Case {
         uint8_t byte;
         int type, index;
-    } cases[] = {{17, 0, 17}, {71, 1, 7}, {158, 2, 30}, {63, 0, 30}, {255, 2, 30}, {200, 2, 8}};
+    } cases[] = {
+        {17, 0, 17}, {71, 1, 7},  {158, 2, 30}, {103, 1, 7}, {32 + 5, 0, 5}, // bit 5 carries nothing
+        {31, 0, 17}, {63, 0, 17}, {255, 0, 17}, {200, 0, 8}, // type 3 and index 31 read as the factory's
+    };
     for (const Case& c : cases) {
         image.Mem[743 + 8 * 3] = c.byte;
         const InputFilterSetting s = InputFilterFromImage(image, 3);
