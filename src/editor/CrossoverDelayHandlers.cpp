@@ -45,11 +45,14 @@ void Call(const IndexRoutine& routine, int index)
 }
 
 // After a successful crossover change: the filter's curve and its output's
-// graph, then the linked outputs.
-void AfterCrossover(int f)
+// graph, then the linked outputs, each after a pause when the slope changed.
+IndexRoutine AfterCrossover(bool paused)
 {
-    eq::GraphCrossover(f);
-    Call(XoDelayFollowUps().LinkCrossover, f);
+    return [paused](int f) {
+        eq::GraphCrossover(f);
+        if (const auto& link = XoDelayFollowUps().LinkCrossover)
+            link(f, paused);
+    };
 }
 
 // After a successful delay change: the output's curve with its delay phase,
@@ -107,7 +110,7 @@ void ConnectCrossover(FrmCtrl& w, int f)
                 HoldFrequency(w, filter);
                 return params::SetCrossover(filter);
             },
-            AfterCrossover);
+            AfterCrossover(true));
     });
     QObject::connect(w.Text8[f], &ui::NumBox::enterPressed, &w, [&w, f] {
         w.ValueHandler(
@@ -118,7 +121,7 @@ void ConnectCrossover(FrmCtrl& w, int f)
                 HoldFrequency(w, filter);
                 return params::SetCrossover(filter);
             },
-            AfterCrossover);
+            AfterCrossover(false));
     });
     // Leaving the box without Enter shows the frequency last stored.
     w.Text8[f]->setRestore([&w, f] { return params::StoredCrossoverText(w.slot(), f); });

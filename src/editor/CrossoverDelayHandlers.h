@@ -10,8 +10,10 @@ namespace editor {
 // delay (o) onto the other linked outputs; the links issue registers them,
 // an empty one is skipped.
 struct CrossoverDelayFollowUps {
-    IndexRoutine LinkCrossover; // filter f
-    IndexRoutine LinkDelay;     // output o
+    // filter f; `paused` after a new slope, which gives the processor a pause
+    // before each linked output, not after a typed frequency
+    std::function<void(int f, bool paused)> LinkCrossover;
+    IndexRoutine LinkDelay; // output o
 };
 CrossoverDelayFollowUps& XoDelayFollowUps();
 

@@ -111,7 +111,7 @@ const bool registered = [] {
     inputs.LinkNoiseGate = Routine(params::LinkNoiseGate);
     EqLinks().LinkEqBandFromCtl = Routine(params::LinkEqBandFromCtl);
     EqLinks().LinkEqBand = [](int j, int k) { return params::LinkEqBand(j, k); };
-    XoDelayFollowUps().LinkCrossover = Routine(params::LinkCrossover);
+    XoDelayFollowUps().LinkCrossover = [](int f, bool paused) { params::LinkCrossover(f, paused); };
     XoDelayFollowUps().LinkDelay = Routine(params::LinkDelay);
     params::StereoCopyHook() = params::InputCopySteps;
     return true;

@@ -35,8 +35,6 @@ protected:
         EditorFixture::TearDown();
     }
 
-
-
     void leaveByTab(QWidget* box)
     {
         QFocusEvent byTab(QEvent::FocusOut, Qt::TabFocusReason);
@@ -358,7 +356,7 @@ TEST_F(CrossoverDelayTest, ASerialFailureSkipsTheCrossoverCurveAndLink)
 {
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
-    editor::XoDelayFollowUps().LinkCrossover = [this](int) { ++links; };
+    editor::XoDelayFollowUps().LinkCrossover = [this](int, bool) { ++links; };
     const eq::Curve xoMag = curves().XoMag[9];
     w->Text8[9]->setText("2000");
     failNextFrame();

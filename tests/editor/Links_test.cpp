@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 using namespace testing_support;
 
@@ -179,6 +180,39 @@ TEST_F(LinksTest, CrossoverSlopeReachesTheSameFilterByIndex)
     EXPECT_EQ(headsSince(mark), (std::vector<std::string>{"04 08", "04 0A"}));
     EXPECT_EQ(w->Combo2[5]->currentIndex(), 3);
     EXPECT_EQ(w->Text8[5]->text(), w->Text8[1]->text());
+    expectMemoryEqualsImage();
+}
+
+// A new slope gives the processor 30 ms before each linked output; a typed
+// frequency reaches them at once. The frames are the same either way.
+TEST_F(LinksTest, OnlyASlopeChangePausesBeforeEachLinkedOutput)
+{
+    w = openTcp();
+    ASSERT_TRUE(w);
+    link({9, 10, 13}); // outputs 1, 2 and 5; the change is on output 2
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::vector<int> pauses;
+    } cases[] = {
+        {"slope", [this] { pick(w->Combo2[5], 7); }, {30, 30}},
+        {"typed frequency", [this] { typeAndEnter(w->Text8[5], "2500"); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::size_t mark = frameLog().size();
+        const std::size_t pausesBefore = pauses->pauses().size();
+        c.make();
+        EXPECT_EQ(headsSince(mark, 2), (std::vector<std::string>{"04 0A 01", "04 09 01", "04 0D 01"}));
+        EXPECT_EQ(std::vector<int>(pauses->pauses().begin() + static_cast<std::ptrdiff_t>(pausesBefore),
+                                   pauses->pauses().end()),
+                  c.pauses);
+        for (int g : {3, 11}) {
+            EXPECT_EQ(w->Combo2[g]->currentIndex(), 7) << g;
+            EXPECT_EQ(w->Text8[g]->text(), w->Text8[5]->text()) << g;
+        }
+    }
+    EXPECT_EQ(w->Text8[11]->text(), "2500");
     expectMemoryEqualsImage();
 }
 

@@ -295,14 +295,14 @@ SetStatus CopyEqBand(int j, int b)
     return s;
 }
 
-SetStatus LinkCrossover(int f)
+SetStatus LinkCrossover(int f, bool paused)
 {
     if (f < 0 || f >= 16)
         return SetStatus::Refused;
     return Walk(
         Targets(8 + f / 2, Rule::Input),
         [f](editor::FrmCtrl&, int t) { return CopyCrossover(f, f + 2 * (t - 8 - f / 2), false); },
-        LinkPauseMs);
+        paused ? LinkPauseMs : 0);
 }
 
 SetStatus CopyCrossover(int f, int g, bool plot)

@@ -41,9 +41,10 @@ SetStatus LinkEqBand(int j, int k);
 SetStatus CopyEqBand(int j, int b);
 
 // Crossover filter f onto the same filter of the other members of its
-// output's group, each after a 30 ms pause; their curves are recomputed
-// without plotting.
-SetStatus LinkCrossover(int f);
+// output's group, each after a 30 ms pause when `paused` (a new slope; a
+// typed frequency goes on at once); their curves are recomputed without
+// plotting.
+SetStatus LinkCrossover(int f, bool paused);
 // Filter f's frequency text and slope onto filter g, then g's setter and curve.
 SetStatus CopyCrossover(int f, int g, bool plot);
 
