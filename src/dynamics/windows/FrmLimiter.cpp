@@ -169,7 +169,7 @@ int FrmLimiter::MeterTwips(DynamicsSection section) const
 void FrmLimiter::Open(int output)
 {
     Form_Load(output);
-    if (!failed_)
+    if (EditorOpen())
         exec();
 }
 
@@ -187,8 +187,6 @@ void FrmLimiter::Form_Load(int output)
     if (!EditorOpen())
         return;
     CopyFromEditor(DynamicsSection::Limiter);
-    if (failed_)
-        return;
     ShowTexts(DynamicsSection::Limiter);
     LimBypass = model::LimByp[model::CurDev][selOut_] != 0 ? 1 : 0;
     ConfigButtonLimBypTmp();
@@ -197,8 +195,6 @@ void FrmLimiter::Form_Load(int output)
     CmpBypass = model::CmpByp[model::CurDev][selOut_] != 0 ? 1 : 0;
     ConfigButtonCmpBypTmp();
     CopyFromEditor(DynamicsSection::Compressor);
-    if (failed_)
-        return;
     ShowTexts(DynamicsSection::Compressor);
     Redraw(DynamicsSection::Compressor);
     setWindowTitle("RMS Compressor & Peak Limiter - Output " + QString::number(selOut_ + 1));
@@ -208,14 +204,13 @@ void FrmLimiter::Form_Load(int output)
 
 void FrmLimiter::CopyFromEditor(DynamicsSection section)
 {
-    for (int n = First(section); n < First(section) + Count(section) && !failed_; ++n) {
-        const int position = (editor_->*Param(n).slider)[selOut_]->position();
-        if (Sliders[size_t(n)]->position() == position)
-            continue;
-        // Moving the window's slider runs its change steps, as the user's move does.
-        Sliders[size_t(n)]->setPosition(position);
-        SliderChange(n);
-    }
+    // Looking at an output sends nothing: the editor's sliders already hold
+    // what the processor runs, and a send here would also be copied onto the
+    // other outputs of the link group. The texts and curves follow in the
+    // opening's own steps.
+    const model::FlagGuard updating(model::Updating, true);
+    for (int n = First(section); n < First(section) + Count(section); ++n)
+        Sliders[size_t(n)]->setPosition((editor_->*Param(n).slider)[selOut_]->position());
 }
 
 void FrmLimiter::ShowTexts(DynamicsSection section)

@@ -81,8 +81,7 @@ private:
     void Build();
     void BuildSection(params::DynamicsSection section, int left, int width);
     bool EditorOpen() const;
-    // Copies the editor's sliders of the section into the window's; a slider
-    // that moves runs its change steps.
+    // Copies the editor's sliders of the section into the window's, sending nothing.
     void CopyFromEditor(params::DynamicsSection section);
     void ShowTexts(params::DynamicsSection section);
     void ShowReadout();

@@ -83,6 +83,42 @@ TEST_F(FrmLimiterTest, OpeningWithTheFactoryProgram)
     expectMemoryEqualsImage();
 }
 
+// Looking at an output sends nothing, also when the window still shows
+// another output: the linked outputs keep their own values.
+TEST_F(FrmLimiterTest, OpeningSendsNothingAndLeavesTheLinkedOutputsAlone)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    typeAndEnter(w->Text9[1], "-10"); // output 2's own limiter threshold and ratio
+    typeAndEnter(w->Text401[1], "4");
+    load(w, 1)->hide(); // the window now shows output 2
+    w->Check13[8]->click();
+    w->Check13[9]->click();
+    ASSERT_EQ(model::OutLinkMask[0], 0x03);
+    const int threshold = w->Slider4[1]->position();
+    const int ratio = w->Slider401[1]->position();
+    const model::DevImage before = model::DevMem[0];
+    const std::size_t mark = frameLog().size();
+    std::vector<int> shown;
+    OnNextModal([&](QWidget* dialog) {
+        auto* win = static_cast<FrmLimiter*>(dialog);
+        for (ui::Slider* s : win->Sliders)
+            shown.push_back(s->position());
+        win->close();
+    });
+    w->Command51[0]->click();
+    // Only the window's gain-reduction poll may have reached the processor.
+    for (const sim::Frame& f : framesSince(mark))
+        EXPECT_TRUE(f[3] == devlink::CmdLimMeters || f[3] == devlink::CmdCompMeters) << Hex(f);
+    EXPECT_EQ(shown, (std::vector<int>{0, 0, 24, 0, 31, 100, 19, 24}));
+    EXPECT_EQ(w->Slider4[1]->position(), threshold);
+    EXPECT_EQ(w->Slider401[1]->position(), ratio);
+    EXPECT_EQ(w->Text9[1]->text(), "-10");
+    EXPECT_EQ(w->Text401[1]->text(), "4:1");
+    EXPECT_EQ(model::DevMem[0], before);
+    expectMemoryEqualsImage();
+}
+
 TEST_F(FrmLimiterTest, ChangesAreMirroredIntoTheEditorAndSent)
 {
     editor::FrmCtrl* w = openTcp();
