@@ -1,6 +1,7 @@
 // A program file loaded through the editor's load button, with the real
 // program apply on a real editor window, against velmora-sim in another
-// process (about 453 exchanges: the two bracket frames and the apply):
+// process (about 456 exchanges: the two bracket frames, the apply and the
+// three settings the load sends after it):
 //   - over loopback TCP, against a minimal client that makes the same
 //     exchanges (target: within 1.2x of it);
 //   - over a pseudo-terminal paced at 57600 baud, against the wire time of 26

@@ -1,5 +1,5 @@
 // Storing a program into a slot (233 exchanges) and sending a whole program
-// as one batch, as a file load does (453 exchanges), against velmora-sim in
+// as one batch, as a file load does (456 exchanges), against velmora-sim in
 // another process:
 //   - over loopback TCP, against a minimal client that makes the same
 //     exchanges (target: within 1.2x of it);
@@ -69,9 +69,14 @@ std::vector<devlink::Request> StoreRequests()
 
 std::vector<devlink::Request> BatchRequests()
 {
+    const model::DevImage& image = model::DevMem[0];
     std::vector<devlink::Request> r{devlink::BulkBracketRequest(0)};
     const auto apply = ApplyFrames();
     r.insert(r.end(), apply.begin(), apply.end());
+    // The settings a load sends after the apply.
+    r.push_back(devlink::AmNomTimesRequest(image));
+    r.push_back(devlink::DuckTimesRequest(image));
+    r.push_back(devlink::StereoMaskRequest(image));
     r.push_back(devlink::BulkBracketRequest(1));
     return r;
 }
@@ -127,7 +132,7 @@ void EditorTcp(benchmark::State& state, bool batch)
         state.SkipWithError("connect failed");
         return;
     }
-    bench_support::ExchangeLoop(state, batch ? Batch : Store, batch ? 453 : 233, false);
+    bench_support::ExchangeLoop(state, batch ? Batch : Store, batch ? 456 : 233, false);
     model::ResetAllState();
 }
 
@@ -145,7 +150,7 @@ void EditorPacedPty(benchmark::State& state, bool batch)
     PacedLine line;
     PrepareEditor(model::ConnUsb);
     comm::CommSettings().dataFolder = QString::fromStdString(line.folder);
-    bench_support::ExchangeLoop(state, batch ? Batch : Store, batch ? 453 : 233, true);
+    bench_support::ExchangeLoop(state, batch ? Batch : Store, batch ? 456 : 233, true);
     model::ResetAllState();
 }
 

@@ -252,6 +252,11 @@ Request DuckLevelsRequest(const DevImage& image)
     return r;
 }
 
+Request StereoMaskRequest(const DevImage& image)
+{
+    return WriteMem1Request(model::DevAddrProgram + model::MemStereoMask, MemAt(image, model::MemStereoMask));
+}
+
 Request PanelLockRequest(uint8_t lock)
 {
     return WithData7(CmdPanelLock, lock);

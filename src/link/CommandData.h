@@ -54,6 +54,8 @@ Request DuckPriorityRequest(const model::DevImage& image);
 Request DuckHoldRequest(const model::DevImage& image);
 Request DuckTimesRequest(const model::DevImage& image);
 Request DuckLevelsRequest(const model::DevImage& image);
+// The stereo-pair mask, written into the processor's working program.
+Request StereoMaskRequest(const model::DevImage& image);
 
 // System parameters that travel as one value in Data7.
 Request PanelLockRequest(uint8_t lock);

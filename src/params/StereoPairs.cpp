@@ -26,10 +26,7 @@ FramePlan StereoLinkPlan(model::DevImage& image, model::DevRecord& record, PairR
     FramePlan plan;
     const uint8_t mask = StereoMask(boxes);
     plan.push_back({[&image, mask] { image.Mem[model::MemStereoMask] = mask; },
-                    [&image] {
-                        return devlink::WriteMem1Request(model::DevAddrProgram + model::MemStereoMask,
-                                                         image.Mem[model::MemStereoMask]);
-                    }});
+                    [&image] { return devlink::StereoMaskRequest(image); }});
     const bool linked = boxes[k];
     plan.push_back({[&stereoLinkIn, k, linked] { stereoLinkIn[k] = linked; }, {}, StereoMaskSent});
     if (!linked)

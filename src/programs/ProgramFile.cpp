@@ -43,6 +43,22 @@ bool Sent(const devlink::Request& request, int dev)
     return params::Succeeded(params::SendRequest(dev, request));
 }
 
+// The settings the apply shows or keeps but never sends: the automixer's
+// N.O.M release and attack, the ducker's release and attack and the
+// stereo-pair mask. Without them the processor would go on running its own
+// values while the windows show the file's, and the next connect would read
+// its values back over the file's.
+bool SendSettingsTheApplyLeaves(int dev)
+{
+    const model::DevImage& image = model::DevMem[dev];
+    for (const devlink::Request& request :
+         {devlink::AmNomTimesRequest(image), devlink::DuckTimesRequest(image),
+          devlink::StereoMaskRequest(image)})
+        if (!Sent(request, dev))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<model::DevImage> ReadProgramFile(const QString& path)
@@ -77,6 +93,8 @@ Outcome SendProgramBatch(int dev, ProgressView* progress, const ApplyProgram& ap
     if (!Sent(devlink::BulkBracketRequest(0), dev))
         return Outcome::Failed;
     if (apply && !params::Succeeded(apply()))
+        return Outcome::Failed;
+    if (!SendSettingsTheApplyLeaves(dev))
         return Outcome::Failed;
     if (!Sent(devlink::BulkBracketRequest(1), dev))
         return Outcome::Failed;

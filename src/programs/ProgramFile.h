@@ -31,8 +31,10 @@ void TakeOverProgram(model::DevImage& target, const model::DevImage& loaded);
 
 // The frames of a whole program as one batch: with TransferFlag set and the
 // progress bar at 0 of 289, the opening bracket (0x1E, Data0 = 0), `apply`
-// with sending enabled, the closing bracket (0x1E, Data0 = 1). Stops at the
-// first failed exchange; TransferFlag and the bar are put back on every way out.
+// with sending enabled, the N.O.M times (0x63), the ducker times (0x68) and
+// the stereo-pair mask (a one-byte memory write) that the apply does not
+// send, the closing bracket (0x1E, Data0 = 1). Stops at the first failed
+// exchange; TransferFlag and the bar are put back on every way out.
 Outcome SendProgramBatch(int dev, ProgressView* progress, const ApplyProgram& apply);
 
 // The save button: asks for a file and writes the device's image into it.

@@ -1,8 +1,10 @@
 // The program apply on the real editor window: a program file loaded into
 // velmora-sim resends the whole program between two bracket frames, group by
-// group in the apply's order, and a flood of random images applied offline
-// leaves every control inside its range.
+// group in the apply's order, followed by the settings the apply only shows,
+// and a flood of random images applied offline leaves every control inside
+// its range.
 #include "EditorFixture.h"
+#include "dynamics/windows/FrmDucker.h"
 #include "editor/ProgramApply.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -68,6 +70,10 @@ std::vector<uint8_t> ExpectedCommands()
     return cmds;
 }
 
+// What a file load sends after the apply, inside its brackets: the N.O.M
+// times, the ducker times and the stereo-pair mask.
+const std::vector<uint8_t> LoadOwnCommands = {0x63, 0x68, 0x11};
+
 void SaveImage(const QString& path, const model::DevImage& image)
 {
     QFile file(path);
@@ -102,8 +108,10 @@ TEST_F(ProgramApplyTest, AFileLoadResendsTheWholeProgramInTheApplysOrder)
     std::vector<uint8_t> cmds;
     for (std::size_t k = 1; k + 1 < sent.size(); ++k)
         cmds.push_back(sent[k][3]);
-    EXPECT_EQ(cmds, ExpectedCommands());
-    EXPECT_EQ(sent.size(), 453u);
+    std::vector<uint8_t> expected = ExpectedCommands();
+    expected.insert(expected.end(), LoadOwnCommands.begin(), LoadOwnCommands.end());
+    EXPECT_EQ(cmds, expected);
+    EXPECT_EQ(sent.size(), 456u);
     EXPECT_EQ(w->ProgressBar1->maximum(), 289);
     EXPECT_EQ(w->ProgressBar1->value(), 275);
     EXPECT_FALSE(w->ProgressBar1->isVisible());
@@ -130,6 +138,47 @@ TEST_F(ProgramApplyTest, AFileLoadResendsTheWholeProgramInTheApplysOrder)
     EXPECT_FALSE(w->Check13[8]->isChecked());
     EXPECT_EQ(w->windowTitle(), "IP:127.0.0.2  Velmora - Program loaded from PC resend.VMX");
     expectMemoryEqualsImage();
+}
+
+// The file's N.O.M and ducker times and its stereo pairs reach the processor
+// as well, so that the processor runs what the windows show, and the next
+// connect reads the file's values back.
+TEST_F(ProgramApplyTest, AFileLoadSendsTheTimesAndPairsTheApplyOnlyShows)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    model::DevImage image = model::DevMem[0];
+    image.Mem[model::MemNomTime] = 20; // N.O.M release and attack
+    image.Mem[model::MemNomTime + 1] = 7;
+    image.Mem[model::MemDuckTime] = 30; // ducker release and attack
+    image.Mem[model::MemDuckTime + 1] = 5;
+    image.Mem[model::MemStereoMask] = 0x05; // pairs 0 and 2
+    const QString path = dataPath("preset/times.VMX");
+    QDir(dataDir()).mkpath("preset");
+    SaveImage(path, image);
+
+    dialogs->choose(path);
+    const std::size_t mark = frameLog().size();
+    programs::LoadProgramFile(0);
+    const std::vector<sim::Frame> sent = framesSince(mark);
+    ASSERT_EQ(sent.size(), 456u);
+    EXPECT_EQ(Hex(sent[452]), "F0 46 00 63 00 00 00 00 00 00 14 07 F7");
+    EXPECT_EQ(Hex(sent[453]), "F0 46 00 68 00 00 00 00 00 00 1E 05 F7");
+    EXPECT_EQ(Hex(sent[454]), "F0 46 00 11 03 CF 00 00 05 00 00 00 F7");
+    EXPECT_EQ(Hex(sent[455]), "F0 46 00 1E 01 00 00 00 00 00 00 00 F7");
+    const auto program = sim().with([](sim::Processor& p) { return p.workingProgram(); });
+    const int bytes[] = {model::MemNomTime, model::MemNomTime + 1, model::MemDuckTime, model::MemDuckTime + 1,
+                         model::MemStereoMask};
+    for (int a : bytes)
+        EXPECT_EQ(program[size_t(a)], image.Mem[size_t(a)]) << a;
+    expectMemoryEqualsImage();
+
+    // The windows show the file's values.
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(w->Check11[k]->isChecked(), k == 0 || k == 2) << k;
+    dynamics::FrmDucker ducker(w);
+    EXPECT_EQ(ducker.Text1[1]->text(), "45");
+    EXPECT_EQ(ducker.Text1[2]->text(), "6");
 }
 
 // Every control of the window inside its range; a list always shows an entry.

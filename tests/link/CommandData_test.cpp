@@ -50,6 +50,8 @@ TEST(CommandData, RequestsCarryTheirImageBytesInPlace)
         {"ducker levels, 903 never sent", DuckLevelsRequest(m), {0x69, {0, 0, 0, 0, 0, 136, 134, 0}}},
         {"gain sharing", AmGainShareRequest(m), {0x64, {0, 0, 0, 0, 0, 127, 125, 126}}},
         {"N.O.M times", AmNomTimesRequest(m), {0x63, {0, 0, 0, 0, 0, 0, 123, 124}}},
+        {"ducker times", DuckTimesRequest(m), {0x68, {0, 0, 0, 0, 0, 0, 132, 133}}},
+        {"stereo-pair mask at 975", StereoMaskRequest(m), {0x11, {0x03, 0xCF, 0, 0, 143, 0, 0, 0}}},
         {"read 8 at the last program bytes", ReadMem8Request(968), {0x0E, {0x03, 0xC8, 8, 0, 0, 0, 0, 0}}},
         {"write 1", WriteMem1Request(18, 5), {0x11, {0, 18, 0, 0, 5, 0, 0, 0}}},
         {"write 4",

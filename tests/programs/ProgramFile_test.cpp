@@ -1,5 +1,5 @@
 // Program files: the size table of files a load meets, atomic saves, a file
-// saved from one simulated processor and loaded into another, the 453 frames
+// saved from one simulated processor and loaded into another, the 456 frames
 // of a load in their order, and silent processors part-way, after which the
 // image, the record and the link masks are as they were.
 #include "ProgramsFixture.h"
@@ -191,7 +191,7 @@ TEST_F(ProgramFileTest, AFileSavedFromOneProcessorLoadsIntoAnotherAsOneBatch)
 
     EXPECT_EQ(memory(64, 912, 1), memory(64, 912, 0));
     const auto sent = frames(1);
-    ASSERT_EQ(sent.size(), 453u);
+    ASSERT_EQ(sent.size(), 456u);
     EXPECT_EQ(sim::hexText(sent.front()), "F0 46 01 1E 00 00 00 00 00 00 00 00 F7");
     EXPECT_EQ(sim::hexText(sent.back()), "F0 46 01 1E 01 00 00 00 00 00 00 00 F7");
     EXPECT_TRUE(transferDuringApply && busyDuringApply);
@@ -220,7 +220,7 @@ TEST_F(ProgramFileTest, ALoadOverAPacedSerialLinkSendsItsFramesInOrder)
     WriteBytes(path, Pattern(1763, 9));
     ASSERT_EQ(load(0, path).outcome, Outcome::Done);
     const auto sent = frames();
-    ASSERT_EQ(sent.size(), 453u);
+    ASSERT_EQ(sent.size(), 456u);
     EXPECT_EQ(sim::hexText(sent.front()), "F0 46 00 1E 00 00 00 00 00 00 00 00 F7");
     EXPECT_EQ(sim::hexText(sent.back()), "F0 46 00 1E 01 00 00 00 00 00 00 00 F7");
     EXPECT_EQ(memory(64, 912), std::vector<uint8_t>(DevMem[0].Mem.begin(), DevMem[0].Mem.begin() + 912));
@@ -230,7 +230,9 @@ TEST_F(ProgramFileTest, NoReplyDuringALoadPutsImageRecordAndLinksBack)
 {
     const QString path = dataPath("preset/p.VMX");
     WriteBytes(path, Pattern(1763, 4));
-    for (unsigned silentAt : {1u, 227u, 452u, 453u}) {
+    // The opening bracket, the apply, its last frame, the ducker times after
+    // it, the closing bracket.
+    for (unsigned silentAt : {1u, 227u, 452u, 454u, 456u}) {
         SCOPED_TRACE(silentAt);
         restartState();
         useTcp();

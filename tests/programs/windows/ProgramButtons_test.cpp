@@ -100,7 +100,7 @@ TEST_F(ProgramButtonsTest, AFileSavedFromOneProcessorLoadsIntoAnotherWithEqualMe
     const std::size_t mark = processors[1]->log().size();
     programs::LoadProgramFile(1);
     const auto sent = processors[1]->log().received();
-    EXPECT_EQ(sent.size() - mark, 453u);
+    EXPECT_EQ(sent.size() - mark, 456u);
     EXPECT_EQ(w->windowTitle(), "IP:127.0.0.3  Velmora - Program loaded from PC hall.VMX");
 
     const auto a = processors[0]->station().memory(64, 912);
@@ -126,10 +126,11 @@ TEST_F(ProgramButtonsTest, ALoadOverAPacedSerialLinkSendsTheBatchInOrder)
     const std::size_t mark = frameLog().size();
     programs::LoadProgramFile(0);
     const auto sent = framesSince(mark);
-    ASSERT_EQ(sent.size(), 453u);
+    ASSERT_EQ(sent.size(), 456u);
     EXPECT_EQ(Hex(sent.front()), "F0 46 00 1E 00 00 00 00 00 00 00 00 F7");
-    EXPECT_EQ(Hex(sent[1]).substr(0, 14), "F0 46 00 1F 00"); // the balanced mask of input 0
-    EXPECT_EQ(Hex(sent[sent.size() - 2]).substr(0, 11), "F0 46 00 4B");
+    EXPECT_EQ(Hex(sent[1]).substr(0, 14), "F0 46 00 1F 00");            // the balanced mask of input 0
+    EXPECT_EQ(Hex(sent[sent.size() - 5]).substr(0, 11), "F0 46 00 4B"); // the apply's last frame
+    EXPECT_EQ(Hex(sent[sent.size() - 2]).substr(0, 11), "F0 46 00 11"); // the stereo-pair mask
     EXPECT_EQ(Hex(sent.back()), "F0 46 00 1E 01 00 00 00 00 00 00 00 F7");
     EXPECT_EQ(w->windowTitle(), " Velmora - Program loaded from PC foyer.VMX");
     expectMemoryEqualsImage();
@@ -157,7 +158,7 @@ TEST_F(ProgramButtonsTest, TheEditorsButtonsOpenTheProgramWindowsAndFiles)
     dialogs->choose(path);
     const std::size_t mark = frameLog().size();
     w->Command2[0]->click();
-    EXPECT_EQ(framesSince(mark).size(), 453u);
+    EXPECT_EQ(framesSince(mark).size(), 456u);
     EXPECT_EQ(w->windowTitle(), "IP:127.0.0.2  Velmora - Program loaded from PC bar.VMX");
     EXPECT_FALSE(model::CtrlBusy);
     EXPECT_TRUE(model::CommIdle);
@@ -202,8 +203,9 @@ TEST_F(ProgramButtonsTest, TheLoadMeetsFilesOfEverySize)
     }
 }
 
-// Where the processor stops answering: 0 first frame, 1 middle, 2 last
-// program frame, 3 the closing bracket.
+// Where the processor stops answering: 0 first frame, 1 middle, 2 the last
+// frame before the closing bracket (the stereo-pair mask), 3 the closing
+// bracket.
 class ProgramLoadFaultTest : public ProgramButtonsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ProgramLoadFaultTest, NoReplyStopsTheLoadAndChangesNeitherImageNorRecord)
@@ -212,7 +214,7 @@ TEST_P(ProgramLoadFaultTest, NoReplyStopsTheLoadAndChangesNeitherImageNorRecord)
     ASSERT_TRUE(w);
     // A first load counts the batch and leaves a program to fall back to.
     const std::size_t batch = load(saveImage("first.VMX", variedImage(1)));
-    ASSERT_EQ(batch, 453u);
+    ASSERT_EQ(batch, 456u);
     const std::size_t at[] = {1, batch / 2, batch - 1, batch};
     const std::size_t silentAt = at[GetParam()];
 
