@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The editor without hardware: two simulated processors on 127.0.0.2:1001 and
 # 127.0.0.3:1001 and the editor in the demo data folder data/demo, whose
-# project lists them as TCP/IP devices. "./run demo" starts this inside a
-# private network namespace, where nothing can reach another host and an
-# unprivileged user may listen on port 1001.
+# project lists them as TCP/IP devices. Each processor keeps its memory in a
+# file of data/demo, so what was stored in it is there at the next run.
+# "./run demo" starts this inside a private network namespace, where nothing
+# can reach another host and an unprivileged user may listen on port 1001.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ ready=$(mktemp)
 build/velmora-sim --tcp 127.0.0.2:1001 --tcp 127.0.0.3:1001 \
                   --nick "Demo hall" --nick "Demo foyer" \
                   --stored "0:Speech,1:Music,6:Evening" \
+                  --memory "$DEMO/hall.mem" --memory "$DEMO/foyer.mem" \
                   --project "$DEMO" --log "$DEMO/frames.log" >"$ready" &
 sim=$!
 trap 'kill "$sim" 2>/dev/null; wait "$sim" 2>/dev/null; rm -f "$ready"' EXIT
@@ -27,6 +29,7 @@ grep -qx ready "$ready" || { echo "demo: the simulator did not get ready" >&2; e
 
 echo "demo: two simulated processors listen on 127.0.0.2:1001 (\"Demo hall\") and 127.0.0.3:1001 (\"Demo foyer\")"
 echo "demo: $DEMO/init.cfg selects TCP/IP and $DEMO/start.ini lists both; every frame goes to $DEMO/frames.log"
+echo "demo: their memory is kept in $DEMO/hall.mem and $DEMO/foyer.mem (delete both for factory-fresh processors)"
 echo "demo: starting the editor in $DEMO"
 cd "$DEMO"
 # The namespace has no address but 127.0.0.1, which the network scan refuses

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 namespace sim {
@@ -34,6 +35,20 @@ void FrameLog::add(LogEntry entry)
         std::fflush(file_);
     }
     entries_.push_back(std::move(entry));
+}
+
+void FrameLog::markStart(const std::string& processors)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char stamp[32] = "";
+    if (localtime_r(&now, &local))
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+    std::lock_guard lock(mutex_);
+    if (file_) {
+        std::fprintf(file_, "start %s %s\n", stamp, processors.c_str());
+        std::fflush(file_);
+    }
 }
 
 std::vector<LogEntry> FrameLog::entries() const

@@ -29,6 +29,9 @@ public:
     FrameLog& operator=(const FrameLog&) = delete;
 
     void add(LogEntry entry);
+    // Writes "start YYYY-MM-DD HH:MM:SS " and `processors` to the file (not
+    // an entry), so that the runs appended to one file can be told apart.
+    void markStart(const std::string& processors);
     std::vector<LogEntry> entries() const;
     std::vector<Frame> received() const;
     std::size_t size() const;

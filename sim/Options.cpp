@@ -21,7 +21,12 @@ const char* const UsageText =
     "                    given several times, of the processors in the order of --tcp or --id\n"
     "  --project DIR     write DIR/init.cfg and DIR/start.ini: a TCP/IP project listing the --tcp\n"
     "                    processors (for trying the editor)\n"
-    "  --log FILE        append every frame received and answered to FILE\n"
+    "  --log FILE        append every frame received and answered to FILE, each run starting\n"
+    "                    with a line \"start DATE TIME\" and the processors\n"
+    "  --memory FILE     keep a processor's 64 KiB memory in FILE between runs, once per processor\n"
+    "                    in the order of --tcp or --id: an existing FILE (exactly 65536 bytes) is\n"
+    "                    loaded at start, and --stored and --nick then leave it alone; a missing\n"
+    "                    FILE is created. Written within a second of a change, and at the end.\n"
     "  --pace            send serial replies at the wire speed of 57600 baud\n"
     "  --fault RULE      silent[@N][:CMD], delay=MS[@N][:CMD], garble=short|content[@N][:CMD],\n"
     "                    drop@N (close the TCP connection at frame N)\n"
@@ -77,7 +82,29 @@ std::string parseStored(const std::string& value, Options& o)
     return {};
 }
 
+std::string checkMemoryFiles(const Options& o)
+{
+    const auto& files = o.memoryFiles;
+    if (files.empty())
+        return {};
+    if (files.size() != o.processorCount())
+        return "--memory wants one file per processor: " + std::to_string(o.processorCount()) +
+               " processors, " + std::to_string(files.size()) + " files";
+    for (std::size_t k = 0; k < files.size(); ++k)
+        for (std::size_t j = 0; j < k; ++j)
+            if (files[j] == files[k])
+                return "--memory " + files[k] + " is given twice: each processor needs its own file";
+    return {};
+}
+
 } // namespace
+
+std::size_t Options::processorCount() const
+{
+    if (!pty.empty())
+        return ids.empty() ? 1 : ids.size();
+    return tcp.size();
+}
 
 ParsedOptions parseOptions(const std::vector<std::string>& args)
 {
@@ -116,6 +143,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
             o.projectFolder = v;
         else if (a == "--log")
             o.logPath = v;
+        else if (a == "--memory")
+            o.memoryFiles.push_back(v);
         else if (a == "--fault") {
             const auto rule = FaultRule::parse(v);
             if (rule)
@@ -131,6 +160,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
         r.error = "--id belongs to --pty";
     if (r.error.empty() && !o.projectFolder.empty() && o.tcp.empty())
         r.error = "--project belongs to --tcp";
+    if (r.error.empty())
+        r.error = checkMemoryFiles(o);
     return r;
 }
 

@@ -19,8 +19,12 @@ struct Options {
     std::vector<std::string> nicks;                         // one for all, or one each
     std::string projectFolder;                              // write start.ini there
     std::string logPath;
+    std::vector<std::string> memoryFiles; // one per processor, or none
     bool pace = false;
     std::vector<FaultRule> faults;
+
+    // The processors in the order of --tcp, or of --id on a bus (one USB processor without).
+    std::size_t processorCount() const;
 };
 
 struct ParsedOptions {

@@ -62,6 +62,9 @@ struct RunState {
     std::uint8_t extraProgram = 0;
 };
 
+// The whole address space, as a memory file keeps it between runs.
+using Memory = std::array<std::uint8_t, 65536>;
+
 // The release frames that a processor on a serial link never answers.
 bool isSerialRelease(std::uint8_t command);
 
@@ -79,6 +82,8 @@ public:
     std::uint8_t at(int address) const { return memory_[static_cast<std::uint16_t>(address)]; }
     std::array<std::uint8_t, addr::ProgramSize> workingProgram() const;
     std::array<std::uint8_t, addr::ProgramSize> slotProgram(int p) const;
+    const Memory& memory() const { return memory_; }
+    void setMemory(const Memory& memory) { memory_ = memory; }
 
     // Test set-up: put the working program into slot p (0..9) under a name,
     // as a store from the editor would, and set the nick name.
@@ -99,7 +104,7 @@ private:
     std::array<std::uint8_t, 8> meters(std::uint8_t command);
     std::array<std::uint8_t, 8> statusMasks();
 
-    std::array<std::uint8_t, 65536> memory_{};
+    Memory memory_{};
 };
 
 } // namespace sim

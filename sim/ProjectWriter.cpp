@@ -2,26 +2,14 @@
 // simulated processor in start.ini.
 #include "ProjectWriter.h"
 
+#include "MemoryFile.h"
 #include "TcpServer.h"
 #include "link/DataFiles.h"
 #include "link/DeviceTableFile.h"
 
 #include <QDir>
-#include <QSaveFile>
-#include <stdexcept>
 
 namespace sim {
-namespace {
-
-void writeFile(const std::string& folder, const QString& name, const QByteArray& bytes)
-{
-    QSaveFile file(QDir(QString::fromStdString(folder)).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("cannot write " + file.fileName().toStdString() + ": " +
-                                 file.errorString().toStdString());
-}
-
-} // namespace
 
 void writeProject(const std::string& folder, const std::vector<TcpServer*>& servers)
 {
@@ -40,8 +28,9 @@ void writeProject(const std::string& folder, const std::vector<TcpServer*>& serv
     }
     model::InitConfig config;
     config.ConnType = model::ConnTcp;
-    writeFile(folder, devlink::InitCfgName, devlink::EncodeInitCfg(config));
-    writeFile(folder, devlink::StartIniName, devlink::EncodeDeviceTable(table));
+    const QDir dir(QString::fromStdString(folder));
+    writeFileWhole(dir.filePath(devlink::InitCfgName).toStdString(), devlink::EncodeInitCfg(config));
+    writeFileWhole(dir.filePath(devlink::StartIniName).toStdString(), devlink::EncodeDeviceTable(table));
 }
 
 } // namespace sim

@@ -2,11 +2,36 @@
 // tests and for trying the editor without hardware.
 #include "Simulator.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <pthread.h>
+#include <set>
 #include <sys/prctl.h>
+
+namespace {
+
+// Waits for a stop signal, writing the memory files that changed once a
+// second meanwhile, so that a store survives even a run that ends hard.
+void runUntilStopped(sim::Simulator& simulator, const sigset_t& stopSignals)
+{
+    std::set<std::string> reported; // each failure once, not every second
+    const timespec second{1, 0};
+    for (;;) {
+        const int signal = sigtimedwait(&stopSignals, nullptr, &second);
+        if (signal > 0)
+            return;
+        if (signal < 0 && errno != EAGAIN)
+            continue;
+        for (const auto& failure : simulator.saveMemories())
+            if (reported.insert(failure).second)
+                std::fprintf(stderr, "velmora-sim: %s\n", failure.c_str());
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,7 +44,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velmora-sim: %s\n%s", parsed.error.c_str(), sim::UsageText);
         return 2;
     }
-    // Block the stop signals before any thread starts, so that only sigwait
+    // Block the stop signals before any thread starts, so that only the wait
     // below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -39,8 +64,13 @@ int main(int argc, char** argv)
                          simulator.pty()->devicePath().c_str());
         std::puts("ready");
         std::fflush(stdout);
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
+        runUntilStopped(simulator, stopSignals);
+        simulator.stop();
+        const auto failures = simulator.saveMemories();
+        for (const auto& failure : failures)
+            std::fprintf(stderr, "velmora-sim: %s\n", failure.c_str());
+        if (!failures.empty())
+            return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora-sim: %s\n", e.what());
         return 1;

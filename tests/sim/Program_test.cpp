@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,6 +38,43 @@ bool startSim(QProcess& p, const QStringList& args)
     return p.readLine().trimmed() == "ready";
 }
 
+// The port of a processor started on `address` with port 0: the program names
+// it on its error channel.
+std::uint16_t portOf(QProcess& p, const QString& address)
+{
+    QString banner;
+    for (int k = 0; k < 100 && !banner.contains(address + ':'); ++k) {
+        banner += QString::fromLocal8Bit(p.readAllStandardError());
+        if (!banner.contains(address + ':'))
+            p.waitForReadyRead(50);
+    }
+    const auto at = banner.indexOf(address + ':');
+    if (at < 0)
+        return 0;
+    return static_cast<std::uint16_t>(banner.mid(at + address.size() + 1).section('\n', 0, 0).toUInt());
+}
+
+bool endsCleanly(QProcess& p)
+{
+    p.terminate();
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Memory of slot p's program from `offset` on.
+std::string slotBytes(LinkClient& client, int p, int offset, int count)
+{
+    std::string bytes;
+    for (int k = 0; k < count; k += 8) {
+        const int at = 1024 + 912 * p + offset + k;
+        const auto reply =
+            client.exchange(makeFrame(0, CmdReadMem8, {std::uint8_t(at >> 8), std::uint8_t(at), 8}));
+        if (!reply)
+            return {};
+        bytes.append(reply->begin() + 4, reply->begin() + 12);
+    }
+    return bytes.substr(0, count);
+}
+
 } // namespace
 
 TEST(Options, ParsesACommandLine)
@@ -52,9 +91,11 @@ TEST(Options, ParsesACommandLine)
     EXPECT_EQ(r.options.faults.size(), 1u);
     EXPECT_EQ(r.options.logPath, "f.log");
 
-    const auto bus = parseOptions({"--pty", "ports/COM2", "--id", "3", "--id", "64"});
+    const auto bus = parseOptions(
+        {"--pty", "ports/COM2", "--id", "3", "--id", "64", "--memory", "three.mem", "--memory", "64.mem"});
     ASSERT_EQ(bus.error, "");
     EXPECT_EQ(bus.options.ids, (std::vector<std::uint8_t>{3, 64}));
+    EXPECT_EQ(bus.options.memoryFiles, (std::vector<std::string>{"three.mem", "64.mem"}));
 }
 
 TEST(Options, RejectsBadCommandLinesWithAReason)
@@ -73,6 +114,8 @@ TEST(Options, RejectsBadCommandLinesWithAReason)
         {{"--pty", "x", "--speed"}, "unknown option"},
         {{"--pty", "x", "--project", "."}, "--project belongs to --tcp"},
         {{"--pty", "x", "--nick", "Seventeen chars!!"}, "longer than 16"},
+        {{"--tcp", "127.0.0.2:1", "--tcp", "127.0.0.3:1", "--memory", "a"}, "one file per processor"},
+        {{"--pty", "x", "--id", "2", "--id", "3", "--memory", "a", "--memory", "a"}, "given twice"},
     };
     for (const auto& [args, reason] : cases) {
         const auto r = parseOptions(args);
@@ -89,15 +132,8 @@ TEST(Program, ListensPrintsReadyAndEndsCleanlyOnSigterm)
         startSim(p, {"--tcp", "127.0.0.4:0", "--stored", "2:Choir", "--nick", "Gallery", "--log", log}))
         << p.readAllStandardError().toStdString();
     // The port was ephemeral: the program names it on its error channel.
-    QString banner;
-    for (int k = 0; k < 100 && !banner.contains('\n'); ++k) {
-        banner += QString::fromLocal8Bit(p.readAllStandardError());
-        if (!banner.contains('\n'))
-            p.waitForReadyRead(50);
-    }
-    const auto at = banner.indexOf("127.0.0.4:");
-    ASSERT_GE(at, 0) << banner.toStdString();
-    const auto port = static_cast<std::uint16_t>(banner.mid(at + 10).section('\n', 0, 0).toUInt());
+    const auto port = portOf(p, "127.0.0.4");
+    ASSERT_NE(port, 0);
 
     auto client = LinkClient::tcp("127.0.0.4", port);
     const auto nick = client.exchange(makeFrame(0, CmdReadMem8, {0, 32, 8}));
@@ -109,13 +145,76 @@ TEST(Program, ListensPrintsReadyAndEndsCleanlyOnSigterm)
     ASSERT_TRUE(stored);
     EXPECT_EQ((*stored)[8], 85);
 
-    p.terminate();
-    ASSERT_TRUE(p.waitForFinished(10000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0);
+    ASSERT_TRUE(endsCleanly(p));
+    // The run starts with its own line, then one line per frame.
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().count('\n'), 2);
+    const auto lines = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(QRegularExpression(
+                    QString("^start \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d 127\\.0\\.0\\.4:%1$").arg(port))
+                    .match(lines[0])
+                    .hasMatch())
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QString("127.0.0.4:%1 rx F0 46").arg(port))) << lines[1].toStdString();
+}
+
+TEST(Program, KeepsAStoredProgramInItsMemoryFileAcrossARestart)
+{
+    QTemporaryDir dir;
+    const QString memory = dir.filePath("hall.mem");
+    const QStringList args{"--tcp", "127.0.0.4:0", "--stored", "0:Speech", "--memory", memory};
+    QProcess first;
+    ASSERT_TRUE(startSim(first, args)) << first.readAllStandardError().toStdString();
+    {
+        // Store a program in slot 0, over the one the command line put there,
+        // as the editor does: its name, then the stored mark.
+        auto client = LinkClient::tcp("127.0.0.4", portOf(first, "127.0.0.4"));
+        const int name = 1024 + 432;
+        const char* text = "Late show       ";
+        for (int k = 0; k < 16; k += 4)
+            ASSERT_TRUE(client.exchange(makeFrame(0, CmdWriteMem4,
+                                                  {std::uint8_t((name + k) >> 8), std::uint8_t(name + k),
+                                                   std::uint8_t(text[k]), std::uint8_t(text[k + 1]),
+                                                   std::uint8_t(text[k + 2]), std::uint8_t(text[k + 3])})));
+        const int mark = 1024 + 463;
+        ASSERT_TRUE(client.exchange(
+            makeFrame(0, CmdWriteMem1, {std::uint8_t(mark >> 8), std::uint8_t(mark), 0, 0, 85})));
+    }
+    ASSERT_TRUE(endsCleanly(first));
+    EXPECT_EQ(QFileInfo(memory).size(), 65536);
+
+    // The same command line again: the memory file wins over --stored.
+    QProcess second;
+    ASSERT_TRUE(startSim(second, args)) << second.readAllStandardError().toStdString();
+    auto client = LinkClient::tcp("127.0.0.4", portOf(second, "127.0.0.4"));
+    EXPECT_EQ(slotBytes(client, 0, 432, 16), "Late show       ");
+    EXPECT_EQ(slotBytes(client, 0, 463, 1), "\x55");
+    EXPECT_TRUE(endsCleanly(second));
+}
+
+TEST(Program, RefusesAMemoryFileItCannotUseAndLeavesItAlone)
+{
+    QTemporaryDir dir;
+    const QString shortFile = dir.filePath("short.mem");
+    QFile file(shortFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100, 'x'));
+    file.close();
+    const std::vector<std::pair<QString, QString>> cases = {
+        {shortFile, "the memory file " + shortFile + " holds 100 bytes, not 65536"},
+        {dir.filePath("missing/hall.mem"), "cannot write " + dir.filePath("missing/hall.mem")},
+    };
+    for (const auto& [path, reason] : cases) {
+        QProcess p;
+        p.start(simProgram(), {"--tcp", "127.0.0.4:0", "--memory", path});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty()); // never "ready"
+        const QString error = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_TRUE(error.contains(reason)) << error.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(shortFile).size(), 100);
 }
 
 TEST(Program, RefusesAnAddressOutsideLoopback)
