@@ -5,13 +5,12 @@
 #include "model/Globals.h"
 #include "params/ChannelNames.h"
 #include "params/gui/InputStripGui.h"
-#include "programs/windows/ModalOnEditor.h"
+#include "programs/windows/NameKeys.h"
 #include "seams/Seams.h"
 #include "ui/controls/Naming.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +36,7 @@ FrmEditLabel::FrmEditLabel(QWidget* parent) : QDialog(parent)
             input ? QStringLiteral("Input%1").arg(k + 1) : QStringLiteral("Output%1").arg(k - 7);
         Text1[k] = new QLineEdit(this);
         ui::NameControl(Text1[k], "Text1", k, ui::ChannelWords(k) + " name");
-        Text1[k]->installEventFilter(this);
+        GuardNameBox(Text1[k]);
         connect(Text1[k], &QLineEdit::textEdited, this,
                 [this, k](const QString& text) { Text1_Edited(k, text); });
         const int column = input ? 0 : 2;
@@ -75,20 +74,6 @@ void FrmEditLabel::Form_Load()
     }
 }
 
-bool FrmEditLabel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress)
-        for (int k = 0; k < 16; ++k)
-            if (watched == Text1[k])
-                return !Text1_KeyDown(k, static_cast<QKeyEvent*>(event)->text());
-    return QDialog::eventFilter(watched, event);
-}
-
-bool FrmEditLabel::Text1_KeyDown(int, const QString& keyText)
-{
-    return AdmitNameKey(keyText);
-}
-
 void FrmEditLabel::Text1_Edited(int k, const QString& text)
 {
     // A longer name loaded into the box may only get shorter; typing never
@@ -99,9 +84,7 @@ void FrmEditLabel::Text1_Edited(int k, const QString& text)
         Text1[k]->setCursorPosition(std::min<int>(cursor, accepted_[k].size()));
         return;
     }
-    accepted_[k] = params::SingleByteName(text);
-    if (accepted_[k] != text)
-        Text1[k]->setText(accepted_[k]);
+    accepted_[k] = text;
 }
 
 void FrmEditLabel::Command1_Click(int index)

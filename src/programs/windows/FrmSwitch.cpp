@@ -2,10 +2,10 @@
 #include "programs/windows/FrmSwitch.h"
 
 #include "model/DevRecord.h"
-#include "params/ChannelNames.h"
 #include "programs/SwitchNames.h"
 #include "programs/SwitchPresets.h"
 #include "programs/windows/ModalOnEditor.h"
+#include "programs/windows/NameKeys.h"
 #include "ui/BusyPointer.h"
 #include "ui/controls/Naming.h"
 
@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,13 +214,7 @@ FrmEditNameSwitch::FrmEditNameSwitch(QWidget* parent) : QDialog(parent)
         Text1[i] = new QLineEdit(this);
         Text1[i]->setMaxLength(NameLength);
         ui::NameControl(Text1[i], "Text1", i, QStringLiteral("Name of switch %1").arg(i + 1));
-        Text1[i]->installEventFilter(this);
-        // A pasted character without a single byte becomes "?", as it will be stored.
-        connect(Text1[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            const QString stored = params::SingleByteName(text);
-            if (stored != text)
-                Text1[i]->setText(stored);
-        });
+        GuardNameBox(Text1[i]);
         grid->addWidget(new QLabel(QStringLiteral("Name Switch %1").arg(i + 1), this), i, 0);
         grid->addWidget(Text1[i], i, 1);
     }
@@ -254,13 +247,6 @@ void FrmEditNameSwitch::Command1_Click(int index)
             return;
     }
     accept();
-}
-
-bool FrmEditNameSwitch::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && std::find(Text1.begin(), Text1.end(), watched) != Text1.end())
-        return !AdmitNameKey(static_cast<QKeyEvent*>(event)->text());
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace programs

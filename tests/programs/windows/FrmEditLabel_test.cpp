@@ -1,14 +1,21 @@
 // "Edit Names" on a real editor window: the frames of a new name, the names
-// of linked stereo pairs, the typing limit, and names of single bytes.
+// of linked stereo pairs, the typing limit, and the keys and text a name refuses.
 #include "../../editor/FailureFixture.h"
+#include "UsKeyboard.h"
 #include "model/DeviceArrays.h"
 #include "model/Globals.h"
 #include "programs/windows/FrmEditLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -99,22 +106,73 @@ TEST_F(FrmEditLabelTest, StereoPairsAreNamedFromTheirLeftBox)
     EXPECT_EQ(model::ChannelName[0][6], "Vocals");
 }
 
-TEST_F(FrmEditLabelTest, NamesAreLatin1AndOtherKeysAreRefused)
+// Each refusal says "Symbol not admited" and leaves the box as it was.
+TEST_F(FrmEditLabelTest, KeysAndTextOutsideTheRuleAreRefusedAndTheBoxKeepsItsText)
 {
     editor::FrmCtrl* w = openOffline();
     ASSERT_TRUE(w);
     programs::FrmEditLabel dialog(w);
-    retype(dialog.Text1[3], "Zo");
-    QTest::sendKeyEvent(QTest::Click, dialog.Text1[3], Qt::Key_unknown, QStringLiteral("\u00EB"),
-                        Qt::NoModifier);
-    EXPECT_EQ(dialog.Text1[3]->text(), QStringLiteral("Zo\u00EB"));
+    const std::pair<const char*, const char*> typed[] = {
+        {"Kb-2", "Kb2"}, {"Vox.1", "Vox1"}, {"a+b", "ab"}, {"Zo\u00EB", "Zo"}};
+    for (int k = 0; k < 4; ++k) {
+        QLineEdit* box = dialog.Text1[8 + k];
+        box->clear();
+        messages->expect("Symbol not admited", "Warning");
+        TypeUs(box, QString::fromUtf8(typed[k].first));
+        EXPECT_EQ(box->text(), typed[k].second);
+    }
+    // The keypad's minus, and Shift on a digit, pass.
+    QLineEdit* box = dialog.Text1[12];
+    box->clear();
+    QTest::keyClicks(box, "Kb");
+    QTest::keyClick(box, Qt::Key_Minus, Qt::KeypadModifier);
+    TypeUs(box, "2!");
+    EXPECT_EQ(box->text(), "Kb-2!");
+
+    // Text without keys: Ctrl+V, the box's own menu, a drop, a composed letter.
+    box = dialog.Text1[13];
+    box->setText("Mic");
     messages->expect("Symbol not admited", "Warning");
-    QTest::sendKeyEvent(QTest::Click, dialog.Text1[3], Qt::Key_unknown, QStringLiteral("\u03A9"),
-                        Qt::NoModifier);
-    EXPECT_EQ(dialog.Text1[3]->text(), QStringLiteral("Zo\u00EB"));
-    dialog.Text1[5]->setText(QStringLiteral("\u03A9mega")); // pasted: no single byte for the first
+    PasteWithKeys(box, "a+b");
+    EXPECT_EQ(box->text(), "Mic");
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(box, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(),
+                                    [](QAction* a) { return a->text().startsWith("&Paste"); });
+    ASSERT_NE(paste, actions.end());
+    messages->expect("Symbol not admited", "Warning");
+    (*paste)->trigger();
+    menu->close();
+    EXPECT_EQ(box->text(), "Mic");
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("Zo\u00EB"));
+    QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &enter);
+    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    messages->expect("Symbol not admited", "Warning");
+    QCoreApplication::sendEvent(box, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(box->text(), "Mic");
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u00EB"));
+    messages->expect("Symbol not admited", "Warning");
+    QCoreApplication::sendEvent(box, &composed);
+    EXPECT_EQ(box->text(), "Mic");
+    // Text that passes goes in as ever, up to the box's limit.
+    box->end(false);
+    PasteWithKeys(box, " 2");
+    EXPECT_EQ(box->text(), "Mic 2");
+    QGuiApplication::clipboard()->clear();
+
+    dialog.Text1[5]->setText(QStringLiteral("\u03A9mega")); // set by code: no single byte for the first
     confirm(dialog);
-    EXPECT_EQ(nameBytes(3), "5A 6F EB 20 20 20");
+    EXPECT_EQ(nameBytes(8), "4B 62 32 20 20 20");
+    EXPECT_EQ(nameBytes(11), "5A 6F 20 20 20 20");
+    EXPECT_EQ(nameBytes(12), "4B 62 2D 32 21 20");
+    EXPECT_EQ(nameBytes(13), "4D 69 63 20 32 20");
     EXPECT_EQ(nameBytes(5), "3F 6D 65 67 61 20");
 }
 

@@ -3,6 +3,7 @@
 // over TCP and into an extra slot over a paced serial link, the slot's bytes
 // against the image, and a processor that stops answering part-way.
 #include "ProgramWindowsFixture.h"
+#include "UsKeyboard.h"
 #include "model/DevRecord.h"
 #include "programs/windows/FrmStore.h"
 #include "programs/windows/ProgramButtons.h"
@@ -70,12 +71,20 @@ TEST_F(FrmStoreTest, TheDialogTiesListPositionAndNameAndRefusesBadNames)
         EXPECT_EQ(d->Label1->text(), "");
         QTest::keyClick(d->Text1, Qt::Key_X);
         EXPECT_EQ(d->Label1->text(), "17");
-        // A refused key keeps the name typed so far.
+        // A refused key or pasted name keeps the name typed so far; the
+        // keypad's minus and Shift on a digit pass.
         messages->expect("Symbol not admited", "Warning");
         QTest::keyClick(d->Text1, Qt::Key_Period);
         EXPECT_EQ(d->Text1->text(), "Sixteen chars okx");
+        messages->expect("Symbol not admited", "Warning");
+        TypeUs(d->Text1, "+");
+        messages->expect("Symbol not admited", "Warning");
+        PasteWithKeys(d->Text1, "Vox.1");
+        QGuiApplication::clipboard()->clear();
+        EXPECT_EQ(d->Text1->text(), "Sixteen chars okx");
         QTest::keyClick(d->Text1, Qt::Key_Minus, Qt::KeypadModifier);
-        EXPECT_EQ(d->Text1->text(), "Sixteen chars okx-");
+        TypeUs(d->Text1, "!");
+        EXPECT_EQ(d->Text1->text(), "Sixteen chars okx-!");
         // 17 characters after trailing blanks are cut: refused, nothing sent.
         d->Text1->setText("Sixteen chars okx   ");
         messages->expect("Max size of the program name is 16 characters", "Program name");
