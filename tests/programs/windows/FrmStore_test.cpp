@@ -110,7 +110,7 @@ TEST_F(FrmStoreTest, StoreIntoAProgramSlotSendsTheProgramItsNameAndTheNumber)
     const std::size_t mark = frameLog().size();
     store(false, [&](programs::FrmStore* d) {
         d->Combo1->setCurrentIndex(5);
-        d->Text1->setText(QString::fromUtf8("Live \u20ac")); // pasted: no single byte for the euro
+        d->Text1->setText(QString::fromUtf8("Live \u20ac")); // set by code: no single byte for the euro
         messages->expect(AreYouSure, "Store Program", ui::MsgAnswer::Yes);
         d->Command1[1]->click();
         EXPECT_FALSE(d->isVisible());
