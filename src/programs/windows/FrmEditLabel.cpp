@@ -84,7 +84,9 @@ void FrmEditLabel::Text1_Edited(int k, const QString& text)
         Text1[k]->setCursorPosition(std::min<int>(cursor, accepted_[k].size()));
         return;
     }
-    accepted_[k] = text;
+    accepted_[k] = params::SingleByteName(text);
+    if (accepted_[k] != text)
+        Text1[k]->setText(accepted_[k]);
 }
 
 void FrmEditLabel::Command1_Click(int index)

@@ -2,6 +2,7 @@
 #include "programs/windows/FrmSwitch.h"
 
 #include "model/DevRecord.h"
+#include "params/ChannelNames.h"
 #include "programs/SwitchNames.h"
 #include "programs/SwitchPresets.h"
 #include "programs/windows/ModalOnEditor.h"
@@ -215,6 +216,12 @@ FrmEditNameSwitch::FrmEditNameSwitch(QWidget* parent) : QDialog(parent)
         Text1[i]->setMaxLength(NameLength);
         ui::NameControl(Text1[i], "Text1", i, QStringLiteral("Name of switch %1").arg(i + 1));
         GuardNameBox(Text1[i]);
+        // A pasted character without a single byte becomes "?", as it will be stored.
+        connect(Text1[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            const QString stored = params::SingleByteName(text);
+            if (stored != text)
+                Text1[i]->setText(stored);
+        });
         grid->addWidget(new QLabel(QStringLiteral("Name Switch %1").arg(i + 1), this), i, 0);
         grid->addWidget(Text1[i], i, 1);
     }

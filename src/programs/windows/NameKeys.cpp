@@ -1,19 +1,10 @@
-// The name-box key rule and the guard that holds a line edit to it.
+// The name-box key rule and the filter that holds a line edit's keys to it.
 #include "programs/windows/NameKeys.h"
 
 #include "seams/Seams.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <algorithm>
 
 namespace programs {
@@ -103,121 +94,24 @@ bool BeyondAscii(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 127; });
 }
 
-void RefuseSymbol()
-{
-    ui::ShowMessage(QStringLiteral("Symbol not admited"), QStringLiteral("Warning"),
-                    ui::MsgIcon::Information);
-}
-
-// False, after the message, when `text` may not enter a name box.
-bool AdmitText(const QString& text)
-{
-    if (IsNameText(text))
-        return true;
-    RefuseSymbol();
-    return false;
-}
-
-// Watches one name box: every way text enters it passes the rule first.
-class NameBoxGuard : public QObject {
+// Refuses a name box's keys outside the rule. Only keys: text that arrives
+// without one (pasted, dropped, composed) goes in as it is.
+class NameKeyFilter : public QObject {
 public:
-    explicit NameBoxGuard(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+    explicit NameKeyFilter(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != box_)
+        if (event->type() != QEvent::KeyPress || watched != parent())
             return false;
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            return !admitKey(*static_cast<QKeyEvent*>(event));
-        case QEvent::ContextMenu:
-            showMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        case QEvent::MouseButtonRelease:
-            return !admitSelectionPaste(*static_cast<QMouseEvent*>(event));
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-            return !admitDragged(*static_cast<QDropEvent*>(event));
-        case QEvent::Drop:
-            return !admitDrop(*static_cast<QDropEvent*>(event));
-        case QEvent::InputMethod:
-            admitComposed(*static_cast<QInputMethodEvent*>(event));
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsNameKey(key->key(), key->modifiers(), key->text()))
             return false;
-        default:
-            return false;
-        }
+        // The key is dropped; the name typed so far stays as it is.
+        ui::ShowMessage(QStringLiteral("Symbol not admited"), QStringLiteral("Warning"),
+                        ui::MsgIcon::Information);
+        return true;
     }
-
-private:
-    bool admitKey(const QKeyEvent& key)
-    {
-        if (!IsNameKey(key.key(), key.modifiers(), key.text())) {
-            RefuseSymbol();
-            return false;
-        }
-        return !key.matches(QKeySequence::Paste) || AdmitText(QGuiApplication::clipboard()->text());
-    }
-
-    // The box's own menu, whose Paste holds the clipboard to the rule. The
-    // menu's actions carry no names; Paste is the one wired to paste() (by
-    // its signature in Qt 6.4).
-    void showMenu(const QPoint& at)
-    {
-        QMenu* menu = box_->createStandardContextMenu();
-        for (QAction* action : menu->actions())
-            if (QObject::disconnect(action, SIGNAL(triggered()), box_, SLOT(paste())) ||
-                QObject::disconnect(action, &QAction::triggered, box_, &QLineEdit::paste))
-                QObject::connect(action, &QAction::triggered, box_, [box = box_] {
-                    if (AdmitText(QGuiApplication::clipboard()->text()))
-                        box->paste();
-                });
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(at);
-    }
-
-    // The middle button pastes the selection where the system has one.
-    bool admitSelectionPaste(const QMouseEvent& mouse)
-    {
-        const QClipboard* clipboard = QGuiApplication::clipboard();
-        if (mouse.button() != Qt::MiddleButton || !clipboard->supportsSelection() || box_->isReadOnly())
-            return true;
-        return AdmitText(clipboard->text(QClipboard::Selection));
-    }
-
-    static bool IsNameDrop(const QDropEvent& drop)
-    {
-        return !drop.mimeData()->hasText() || IsNameText(drop.mimeData()->text());
-    }
-
-    // Text that may not enter is still taken over the box, without the
-    // box's drop cursor, so that dropping it says why nothing happens.
-    bool admitDragged(QDropEvent& drag)
-    {
-        if (IsNameDrop(drag))
-            return true;
-        drag.acceptProposedAction();
-        return false;
-    }
-
-    // A refused drop is ignored, so a dragged text's source keeps it too.
-    bool admitDrop(QDropEvent& drop)
-    {
-        if (IsNameDrop(drop))
-            return true;
-        drop.ignore();
-        RefuseSymbol();
-        return false;
-    }
-
-    // A character an input method composes (a dead key and a letter) arrives
-    // without a key of its own.
-    void admitComposed(QInputMethodEvent& composed)
-    {
-        if (!composed.commitString().isEmpty() && !AdmitText(composed.commitString()))
-            composed.setCommitString(QString());
-    }
-
-    QLineEdit* box_;
 };
 
 } // namespace
@@ -245,16 +139,9 @@ bool IsNameKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
     return code >= 0 && code <= 127;
 }
 
-bool IsNameText(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() >= ' ' && IsNameKey(c.toUpper().unicode(), Qt::NoModifier, QString(c));
-    });
-}
-
 void GuardNameBox(QLineEdit* box)
 {
-    new NameBoxGuard(box);
+    new NameKeyFilter(box);
 }
 
 } // namespace programs

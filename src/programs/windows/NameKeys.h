@@ -1,7 +1,7 @@
 // What the name boxes (program, switch and channel names) take: a key is
 // judged by its Windows virtual-key code, the code the processor's names were
-// always typed under, and only codes 0..127 pass. Pasted, dropped and
-// composed text is held to the same rule.
+// always typed under, and only codes 0..127 pass. Text that arrives without
+// a key (pasted, dropped, composed) is not judged.
 #pragma once
 
 #include <Qt>
@@ -22,15 +22,8 @@ int VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text
 // True when a name box takes the key: its code lies in 0..127.
 bool IsNameKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
-// True when every character of `text` is one a name box takes from the main
-// block's key that types it: letters, digits, the blank and what Shift makes
-// of a digit. Text carries no keypad keys, so '-', '+', '.' and '/' are
-// judged as the main block's keys.
-bool IsNameText(const QString& text);
-
-// Holds `box` to the rule: a refused key, or pasted, dropped or composed text
-// that is not name text, shows "Symbol not admited" and leaves the box's text
-// as it was.
+// Holds the keys of `box` to the rule: a refused key shows "Symbol not
+// admited" and leaves the box's text as it was.
 void GuardNameBox(QLineEdit* box);
 
 } // namespace programs

@@ -216,13 +216,18 @@ TEST_F(FrmSwitchTest, NamesComeFromNameSwitchIniAndTheDialogRewritesIt)
         messages->expect("Symbol not admited", "Warning").expect("Symbol not admited", "Warning");
         TypeUs(names->Text1[1], QString::fromUtf8(" Zo\u00EB.1"));
         EXPECT_EQ(names->Text1[1]->text(), "Mic Zo1");
+        // Pasted text goes in as it is; a character without a single byte becomes "?".
+        names->Text1[3]->end(false);
+        PasteWithKeys(names->Text1[3], QString::fromUtf8(".\u00EB\u20AC"));
+        QGuiApplication::clipboard()->clear();
+        EXPECT_EQ(names->Text1[3]->text(), QString::fromUtf8("Zone4.\u00EB?"));
         names->Command1[0]->click();
     });
     win.Command1->click();
     EXPECT_EQ(win.Check5[2]->text(), "Stage lights lef");
     // The fifth name goes back as it was read; the tail after the record does not.
-    EXPECT_EQ(ReadBytes(ini),
-              programs::EncodeSwitchNames({"Door", "Mic Zo1", "Stage lights lef", "Zone4", "Spare"}));
+    EXPECT_EQ(ReadBytes(ini), programs::EncodeSwitchNames({"Door", "Mic Zo1", "Stage lights lef",
+                                                           QString::fromUtf8("Zone4.\u00EB?"), "Spare"}));
     EXPECT_TRUE(framesSinceConnect().empty());
 }
 

@@ -1,6 +1,5 @@
-// The name-box rule: the Windows key code of each key as Qt reports it, the
-// typed names it stops at the offending key, and the same rule for text
-// that arrives without keys.
+// The name-box rule: the Windows key code of each key as Qt reports it, and
+// the typed names it stops at the offending key.
 #include "UsKeyboard.h"
 #include "programs/windows/NameKeys.h"
 
@@ -8,7 +7,6 @@
 
 using namespace testing_support;
 using programs::IsNameKey;
-using programs::IsNameText;
 using programs::VirtualKeyCode;
 
 namespace {
@@ -107,16 +105,5 @@ TEST(NameKeys, TypedNamesStopAtTheFirstRefusedKey)
                 refusedAt = i;
         }
         EXPECT_EQ(refusedAt, c.refusedAt) << c.name;
-        // The same name arriving as text is refused as a whole.
-        EXPECT_EQ(IsNameText(name), c.refusedAt < 0) << c.name;
     }
-}
-
-TEST(NameKeys, TextIsJudgedByTheMainBlockKeysThatTypeIt)
-{
-    for (const char* ok : {"", "Stage 1", "ABC xyz 0123456789", "!@#$%^&*()"})
-        EXPECT_TRUE(IsNameText(QString::fromUtf8(ok))) << ok;
-    // No keypad stands behind pasted text; a line break or a tab is no name.
-    for (const char* refused : {"-", "+", ".", "/", "Stage\t1", "Stage\n1", "\x7F", "\u03A9mega"})
-        EXPECT_FALSE(IsNameText(QString::fromUtf8(refused))) << refused;
 }

@@ -95,7 +95,8 @@ TEST_F(ProgramShotsTest, Windows)
 }
 
 // "Edit Names", opened from the inputs page's tabs, just after it refused
-// the full stop of "Vox.1"; what the message recorder saw goes beside it.
+// the full stop of "Vox.1" and took two pasted names as they are; what the
+// message recorder saw goes beside it.
 TEST_F(ProgramShotsTest, ChannelNamesRefusingAKey)
 {
     editor::FrmCtrl* w = openTcp();
@@ -108,6 +109,13 @@ TEST_F(ProgramShotsTest, ChannelNamesRefusingAKey)
         box->clear();
         messages->expect("Symbol not admited", "Warning");
         TypeUs(box, "Vox.");
+        const std::pair<int, const char*> pasted[] = {{3, "a.b\u00EB"}, {4, "\u03A9-\u20AC"}};
+        for (const auto& [k, text] : pasted) {
+            names->Text1[k]->clear();
+            PasteWithKeys(names->Text1[k], QString::fromUtf8(text));
+        }
+        QGuiApplication::clipboard()->clear();
+        box->setFocus();
         save(d, "FrmEditLabel-refused");
         QFile seen(folder + "/FrmEditLabel-refused.txt");
         ASSERT_TRUE(seen.open(QIODevice::WriteOnly | QIODevice::Text));
