@@ -5,13 +5,12 @@
 #include "model/Globals.h"
 #include "params/ChannelNames.h"
 #include "params/gui/InputStripGui.h"
-#include "programs/windows/ModalOnEditor.h"
+#include "programs/windows/NameKeys.h"
 #include "seams/Seams.h"
 #include "ui/controls/Naming.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +36,7 @@ FrmEditLabel::FrmEditLabel(QWidget* parent) : QDialog(parent)
             input ? QStringLiteral("Input%1").arg(k + 1) : QStringLiteral("Output%1").arg(k - 7);
         Text1[k] = new QLineEdit(this);
         ui::NameControl(Text1[k], "Text1", k, ui::ChannelWords(k) + " name");
-        Text1[k]->installEventFilter(this);
+        GuardNameBox(Text1[k]);
         connect(Text1[k], &QLineEdit::textEdited, this,
                 [this, k](const QString& text) { Text1_Edited(k, text); });
         const int column = input ? 0 : 2;
@@ -73,20 +72,6 @@ void FrmEditLabel::Form_Load()
         Text1[2 * p + 1]->setEnabled(!linked);
         limit_[2 * p] = linked ? PairLeftLimit : NameLimit;
     }
-}
-
-bool FrmEditLabel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress)
-        for (int k = 0; k < 16; ++k)
-            if (watched == Text1[k])
-                return !Text1_KeyDown(k, static_cast<QKeyEvent*>(event)->text());
-    return QDialog::eventFilter(watched, event);
-}
-
-bool FrmEditLabel::Text1_KeyDown(int, const QString& keyText)
-{
-    return AdmitNameKey(keyText);
 }
 
 void FrmEditLabel::Text1_Edited(int k, const QString& text)

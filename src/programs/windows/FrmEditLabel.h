@@ -22,12 +22,7 @@ public:
     void Form_Load();
     void Command1_Click(int index);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // False when the key is refused: its character has no single byte.
-    bool Text1_KeyDown(int k, const QString& keyText);
     // The typing limit: a longer text already in the box stays until edited.
     void Text1_Edited(int k, const QString& text);
 

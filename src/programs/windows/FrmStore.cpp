@@ -4,6 +4,7 @@
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "model/MemoryMap.h"
+#include "programs/windows/NameKeys.h"
 #include "programs/windows/SlotList.h"
 #include "seams/Seams.h"
 #include "ui/BusyPointer.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,7 +55,7 @@ FrmStore::FrmStore(SlotKind kind, QWidget* parent) : QDialog(parent), kind_(kind
         Combo1->addItem(QString::number(s + 1));
     Text1 = new QLineEdit(this);
     ui::NameControl(Text1, "Text1", -1, "Program name");
-    Text1->installEventFilter(this);
+    GuardNameBox(Text1);
     Label1 = new QLabel(this);
     ui::NameControl(Label1, "Label1", -1, "Name length");
     Label1->setMinimumWidth(24);
@@ -136,18 +136,6 @@ void FrmStore::Text1_Change()
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     Label1->setText(text.size() > model::ProgramNameSize ? QString::number(text.size()) : QString());
-}
-
-bool FrmStore::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Text1 && event->type() == QEvent::KeyPress &&
-        IsRefusedNameKey(*static_cast<QKeyEvent*>(event))) {
-        // The key is dropped; the name typed so far stays as it is.
-        ui::ShowMessage(QStringLiteral("Symbol not admited"), QStringLiteral("Warning"),
-                        ui::MsgIcon::Information);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void FrmStore::Command1_Click(int index)

@@ -43,9 +43,6 @@ public:
     void AdvanceProgress() override;
     void HideProgress() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Store();
     SlotKind kind_;

@@ -6,6 +6,7 @@
 #include "programs/SwitchNames.h"
 #include "programs/SwitchPresets.h"
 #include "programs/windows/ModalOnEditor.h"
+#include "programs/windows/NameKeys.h"
 #include "ui/BusyPointer.h"
 #include "ui/controls/Naming.h"
 
@@ -14,7 +15,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,7 +215,7 @@ FrmEditNameSwitch::FrmEditNameSwitch(QWidget* parent) : QDialog(parent)
         Text1[i] = new QLineEdit(this);
         Text1[i]->setMaxLength(NameLength);
         ui::NameControl(Text1[i], "Text1", i, QStringLiteral("Name of switch %1").arg(i + 1));
-        Text1[i]->installEventFilter(this);
+        GuardNameBox(Text1[i]);
         // A pasted character without a single byte becomes "?", as it will be stored.
         connect(Text1[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
             const QString stored = params::SingleByteName(text);
@@ -254,13 +254,6 @@ void FrmEditNameSwitch::Command1_Click(int index)
             return;
     }
     accept();
-}
-
-bool FrmEditNameSwitch::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && std::find(Text1.begin(), Text1.end(), watched) != Text1.end())
-        return !AdmitNameKey(static_cast<QKeyEvent*>(event)->text());
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace programs

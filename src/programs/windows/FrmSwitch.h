@@ -64,9 +64,6 @@ public:
 
     void Form_Load();
     void Command1_Click(int index);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace programs

@@ -1,4 +1,4 @@
-// The close refusal and the name-box key filter.
+// The close refusal and the buttons of the switch and configuration windows.
 #include "programs/windows/ModalOnEditor.h"
 
 #include "seams/Seams.h"
@@ -8,8 +8,6 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace programs {
 
 bool MayCloseWindow()
@@ -18,15 +16,6 @@ bool MayCloseWindow()
         return true;
     ui::ShowMessage(QStringLiteral("Please wait the last requested operation to be accomplished"),
                     QStringLiteral("Close window"), ui::MsgIcon::Exclamation);
-    return false;
-}
-
-bool AdmitNameKey(const QString& keyText)
-{
-    if (std::none_of(keyText.begin(), keyText.end(), [](QChar c) { return c.unicode() > 255; }))
-        return true;
-    ui::ShowMessage(QStringLiteral("Symbol not admited"), QStringLiteral("Warning"),
-                    ui::MsgIcon::Information);
     return false;
 }
 

@@ -1,6 +1,6 @@
 // What the switch and configuration windows share: how the editor opens one
 // of them over its device, the close refusal while frames go out, and the
-// key filter of their name boxes.
+// buttons they are built with.
 #pragma once
 
 #include "editor/FrmCtrl.h"
@@ -34,10 +34,6 @@ template <class Dialog> void ShowOverEditor(int slot)
 
 // False, after saying so, while an exchange with the processor runs.
 bool MayCloseWindow();
-
-// False, after "Symbol not admited", for a key whose character has no single
-// byte: names are stored one byte a character.
-bool AdmitNameKey(const QString& keyText);
 
 // A push button named as the form names it, read as `words` (by default its
 // caption without outer blanks).

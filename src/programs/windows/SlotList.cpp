@@ -1,4 +1,4 @@
-// The slot list, the name key filter and the editor writes of the program dialogs.
+// The slot list and the editor writes of the program dialogs.
 #include "programs/windows/SlotList.h"
 
 #include "editor/FrmCtrl.h"
@@ -6,12 +6,10 @@
 #include "model/DevRecord.h"
 #include "model/Globals.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QProgressBar>
-#include <algorithm>
 
 namespace programs {
 
@@ -29,30 +27,6 @@ QString MemoryCaption(SlotKind kind)
 {
     return kind == SlotKind::Extra ? QStringLiteral("Memory Program Extra")
                                    : QStringLiteral("Memory Program");
-}
-
-bool IsRefusedNameKey(const QKeyEvent& key)
-{
-    if (key.modifiers() & Qt::KeypadModifier)
-        return false;
-    switch (key.key()) {
-    case Qt::Key_Period:
-    case Qt::Key_Comma:
-    case Qt::Key_Minus:
-    case Qt::Key_Equal:
-    case Qt::Key_Semicolon:
-    case Qt::Key_Slash:
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BracketRight:
-    case Qt::Key_Backslash:
-    case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteLeft:
-        return true;
-    default:
-        break;
-    }
-    const QString text = key.text();
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 127; });
 }
 
 void StartBar(QProgressBar* bar, int maximum)

@@ -1,11 +1,9 @@
-// What the store and read dialogs share: their list of slots with names, the
-// name key filter, and the writes they make into the editor window of the
-// current device, which happen only while that window is open.
+// What the store and read dialogs share: their list of slots with names, and the writes they make into the
+// editor window of the current device, which happen only while that window is open.
 #pragma once
 
 #include "programs/ProgramSlots.h"
 
-class QKeyEvent;
 namespace editor {
 class FrmCtrl;
 }
@@ -19,10 +17,6 @@ namespace programs {
 void FillSlotList(QListWidget* list, SlotKind kind);
 // "Memory Program" or "Memory Program Extra".
 QString MemoryCaption(SlotKind kind);
-
-// A key a program name may not take: the punctuation keys of the main block
-// and any character beyond plain ASCII (keypad keys are fine).
-bool IsRefusedNameKey(const QKeyEvent& key);
 
 // A dialog's or the editor's bar at 0 of `maximum` and shown, or one step
 // further; repainted at once, since the frames block the event loop.

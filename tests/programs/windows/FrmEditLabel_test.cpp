@@ -1,18 +1,27 @@
 // "Edit Names" on a real editor window: the frames of a new name, the names
-// of linked stereo pairs, the typing limit, and names of single bytes.
+// of linked stereo pairs, the typing limit, the keys a name refuses and the
+// text it takes without keys.
 #include "../../editor/FailureFixture.h"
+#include "UsKeyboard.h"
 #include "model/DeviceArrays.h"
 #include "model/Globals.h"
 #include "programs/windows/FrmEditLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 using namespace testing_support;
 
@@ -99,23 +108,94 @@ TEST_F(FrmEditLabelTest, StereoPairsAreNamedFromTheirLeftBox)
     EXPECT_EQ(model::ChannelName[0][6], "Vocals");
 }
 
-TEST_F(FrmEditLabelTest, NamesAreLatin1AndOtherKeysAreRefused)
+// Each refused key says "Symbol not admited" and leaves the box as it was.
+TEST_F(FrmEditLabelTest, KeysOutsideTheRuleAreRefusedAndTheBoxKeepsItsText)
 {
     editor::FrmCtrl* w = openOffline();
     ASSERT_TRUE(w);
     programs::FrmEditLabel dialog(w);
-    retype(dialog.Text1[3], "Zo");
-    QTest::sendKeyEvent(QTest::Click, dialog.Text1[3], Qt::Key_unknown, QStringLiteral("\u00EB"),
-                        Qt::NoModifier);
-    EXPECT_EQ(dialog.Text1[3]->text(), QStringLiteral("Zo\u00EB"));
-    messages->expect("Symbol not admited", "Warning");
-    QTest::sendKeyEvent(QTest::Click, dialog.Text1[3], Qt::Key_unknown, QStringLiteral("\u03A9"),
-                        Qt::NoModifier);
-    EXPECT_EQ(dialog.Text1[3]->text(), QStringLiteral("Zo\u00EB"));
-    dialog.Text1[5]->setText(QStringLiteral("\u03A9mega")); // pasted: no single byte for the first
+    const std::pair<const char*, const char*> typed[] = {
+        {"Kb-2", "Kb2"}, {"Vox.1", "Vox1"}, {"a+b", "ab"}, {"Zo\u00EB", "Zo"}};
+    for (int k = 0; k < 4; ++k) {
+        QLineEdit* box = dialog.Text1[8 + k];
+        box->clear();
+        messages->expect("Symbol not admited", "Warning");
+        TypeUs(box, QString::fromUtf8(typed[k].first));
+        EXPECT_EQ(box->text(), typed[k].second);
+    }
+    // The keypad's minus, and Shift on a digit, pass.
+    QLineEdit* box = dialog.Text1[12];
+    box->clear();
+    QTest::keyClicks(box, "Kb");
+    QTest::keyClick(box, Qt::Key_Minus, Qt::KeypadModifier);
+    TypeUs(box, "2!");
+    EXPECT_EQ(box->text(), "Kb-2!");
+
+    dialog.Text1[5]->setText(QStringLiteral("\u03A9mega")); // set by code: no single byte for the first
     confirm(dialog);
-    EXPECT_EQ(nameBytes(3), "5A 6F EB 20 20 20");
+    EXPECT_EQ(nameBytes(8), "4B 62 32 20 20 20");
+    EXPECT_EQ(nameBytes(11), "5A 6F 20 20 20 20");
+    EXPECT_EQ(nameBytes(12), "4B 62 2D 32 21 20");
     EXPECT_EQ(nameBytes(5), "3F 6D 65 67 61 20");
+}
+
+// Text that comes without keys is taken as it is, with no message; a
+// character without a single byte shows and is stored as "?".
+TEST_F(FrmEditLabelTest, PastedDroppedAndComposedTextIsTakenUnfilteredOneByteACharacter)
+{
+    editor::FrmCtrl* w = openOffline();
+    ASSERT_TRUE(w);
+    programs::FrmEditLabel dialog(w);
+    const auto pasteWithKeys = [](QLineEdit* box, const QString& text) { PasteWithKeys(box, text); };
+    const auto pasteFromMenu = [](QLineEdit* box, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(box, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(),
+                                        [](QAction* a) { return a->text().startsWith("&Paste"); });
+        ASSERT_NE(paste, actions.end());
+        (*paste)->trigger();
+        menu->close();
+    };
+    const auto drop = [](QLineEdit* box, const QString& text) {
+        QMimeData dropped;
+        dropped.setText(text);
+        QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDropEvent dropEvent(QPointF(4, 4), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &dropEvent);
+    };
+    const auto compose = [](QLineEdit* box, const QString& text) {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(box, &composed);
+    };
+    const struct {
+        std::function<void(QLineEdit*, const QString&)> enter;
+        const char* text;
+        const char* shown;
+        const char* bytes;
+    } cases[] = {
+        {pasteWithKeys, "a+b", "a+b", "61 2B 62 20 20 20"},
+        {pasteWithKeys, "\u03A9-\u20AC", "?-?", "3F 2D 3F 20 20 20"},
+        {pasteFromMenu, "Vox.1", "Vox.1", "56 6F 78 2E 31 20"},
+        {drop, "Zo\u00EB", "Zo\u00EB", "5A 6F EB 20 20 20"},
+        {compose, "\u00EB", "\u00EB", "EB 20 20 20 20 20"},
+        {compose, "\u0444", "?", "3F 20 20 20 20 20"},
+    };
+    for (int k = 0; k < 6; ++k) {
+        QLineEdit* box = dialog.Text1[8 + k];
+        box->clear();
+        cases[k].enter(box, QString::fromUtf8(cases[k].text));
+        EXPECT_EQ(box->text(), QString::fromUtf8(cases[k].shown)) << cases[k].text;
+    }
+    QGuiApplication::clipboard()->clear();
+    confirm(dialog);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(nameBytes(8 + k), cases[k].bytes) << cases[k].text;
 }
 
 TEST_F(FrmEditLabelTest, CancelAndNoChangeNothing)

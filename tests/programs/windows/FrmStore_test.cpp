@@ -3,6 +3,7 @@
 // over TCP and into an extra slot over a paced serial link, the slot's bytes
 // against the image, and a processor that stops answering part-way.
 #include "ProgramWindowsFixture.h"
+#include "UsKeyboard.h"
 #include "model/DevRecord.h"
 #include "programs/windows/FrmStore.h"
 #include "programs/windows/ProgramButtons.h"
@@ -70,12 +71,17 @@ TEST_F(FrmStoreTest, TheDialogTiesListPositionAndNameAndRefusesBadNames)
         EXPECT_EQ(d->Label1->text(), "");
         QTest::keyClick(d->Text1, Qt::Key_X);
         EXPECT_EQ(d->Label1->text(), "17");
-        // A refused key keeps the name typed so far.
+        // A refused key keeps the name typed so far; the keypad's minus and
+        // Shift on a digit pass.
         messages->expect("Symbol not admited", "Warning");
         QTest::keyClick(d->Text1, Qt::Key_Period);
         EXPECT_EQ(d->Text1->text(), "Sixteen chars okx");
+        messages->expect("Symbol not admited", "Warning");
+        TypeUs(d->Text1, "+");
+        EXPECT_EQ(d->Text1->text(), "Sixteen chars okx");
         QTest::keyClick(d->Text1, Qt::Key_Minus, Qt::KeypadModifier);
-        EXPECT_EQ(d->Text1->text(), "Sixteen chars okx-");
+        TypeUs(d->Text1, "!");
+        EXPECT_EQ(d->Text1->text(), "Sixteen chars okx-!");
         // 17 characters after trailing blanks are cut: refused, nothing sent.
         d->Text1->setText("Sixteen chars okx   ");
         messages->expect("Max size of the program name is 16 characters", "Program name");
@@ -101,7 +107,11 @@ TEST_F(FrmStoreTest, StoreIntoAProgramSlotSendsTheProgramItsNameAndTheNumber)
     const std::size_t mark = frameLog().size();
     store(false, [&](programs::FrmStore* d) {
         d->Combo1->setCurrentIndex(5);
-        d->Text1->setText(QString::fromUtf8("Live \u20ac")); // pasted: no single byte for the euro
+        // Pasted text is not held to the key rule; the euro has no single byte.
+        d->Text1->clear();
+        PasteWithKeys(d->Text1, QString::fromUtf8("Live. \u20ac"));
+        QGuiApplication::clipboard()->clear();
+        EXPECT_EQ(d->Text1->text(), QString::fromUtf8("Live. \u20ac"));
         messages->expect(AreYouSure, "Store Program", ui::MsgAnswer::Yes);
         d->Command1[1]->click();
         EXPECT_FALSE(d->isVisible());
@@ -117,12 +127,12 @@ TEST_F(FrmStoreTest, StoreIntoAProgramSlotSendsTheProgramItsNameAndTheNumber)
     EXPECT_EQ(barMax, 238);
 
     EXPECT_EQ(slotBytes(5), imageProgram());
-    EXPECT_EQ(model::DevRec[0].ProgName[5], "Live ?          ");
+    EXPECT_EQ(model::DevRec[0].ProgName[5], "Live. ?         ");
     EXPECT_EQ(model::DevRec[0].SlotStored[5], 85);
     EXPECT_EQ(model::DevMem[0].Mem[463], 0x55);
     EXPECT_EQ(sim().memory(18, 1)[0], 5);
-    EXPECT_EQ(sim().memory(496, 4), (std::vector<uint8_t>{'L', 'i', 'v', 'e'}));
-    EXPECT_EQ(w->windowTitle(), "IP:127.0.0.2  Velmora - Program load from device - 06: Live ?          ");
+    EXPECT_EQ(sim().memory(496, 8), (std::vector<uint8_t>{'L', 'i', 'v', 'e', '.', ' ', '?', ' '}));
+    EXPECT_EQ(w->windowTitle(), "IP:127.0.0.2  Velmora - Program load from device - 06: Live. ?         ");
 }
 
 TEST_F(FrmStoreTest, StoreIntoAnExtraSlotOverAPacedSerialLinkLeavesTheProgramNumber)

@@ -5,6 +5,7 @@
 #include "../../editor/EditorFixture.h"
 #include "../ProgramsFixture.h"
 #include "ModalDriver.h"
+#include "UsKeyboard.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "programs/SwitchNames.h"
@@ -207,17 +208,26 @@ TEST_F(FrmSwitchTest, NamesComeFromNameSwitchIniAndTheDialogRewritesIt)
         ASSERT_EQ(box, names->Text1[2]);
         QTest::keyClicks(box, "Stage lights left side");
         EXPECT_EQ(box->text(), "Stage lights lef"); // sixteen at the most
+        // A refused key leaves the name as it was; the keys after it go on.
         messages->expect("Symbol not admited", "Warning");
         QTest::sendKeyEvent(QTest::Click, names->Text1[0], Qt::Key_unknown, QStringLiteral("\u20AC"),
                             Qt::NoModifier);
         EXPECT_EQ(names->Text1[0]->text(), "Door");
+        messages->expect("Symbol not admited", "Warning").expect("Symbol not admited", "Warning");
+        TypeUs(names->Text1[1], QString::fromUtf8(" Zo\u00EB.1"));
+        EXPECT_EQ(names->Text1[1]->text(), "Mic Zo1");
+        // Pasted text goes in as it is; a character without a single byte becomes "?".
+        names->Text1[3]->end(false);
+        PasteWithKeys(names->Text1[3], QString::fromUtf8(".\u00EB\u20AC"));
+        QGuiApplication::clipboard()->clear();
+        EXPECT_EQ(names->Text1[3]->text(), QString::fromUtf8("Zone4.\u00EB?"));
         names->Command1[0]->click();
     });
     win.Command1->click();
     EXPECT_EQ(win.Check5[2]->text(), "Stage lights lef");
     // The fifth name goes back as it was read; the tail after the record does not.
-    EXPECT_EQ(ReadBytes(ini),
-              programs::EncodeSwitchNames({"Door", "Mic", "Stage lights lef", "Zone4", "Spare"}));
+    EXPECT_EQ(ReadBytes(ini), programs::EncodeSwitchNames({"Door", "Mic Zo1", "Stage lights lef",
+                                                           QString::fromUtf8("Zone4.\u00EB?"), "Spare"}));
     EXPECT_TRUE(framesSinceConnect().empty());
 }
 

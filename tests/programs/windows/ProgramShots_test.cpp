@@ -2,7 +2,9 @@
 // with velmora-sim behind the editor, for a person to look at. Runs only when
 // VELMORA_SHOT_DIR names a folder (outside the repository).
 #include "ProgramWindowsFixture.h"
+#include "UsKeyboard.h"
 #include "model/DevRecord.h"
+#include "programs/windows/FrmEditLabel.h"
 #include "programs/windows/FrmRead.h"
 #include "programs/windows/FrmStore.h"
 #include "programs/windows/ProgramButtons.h"
@@ -14,6 +16,9 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextStream>
 
 using namespace testing_support;
 
@@ -87,6 +92,41 @@ TEST_F(ProgramShotsTest, Windows)
     });
     programs::ShowReadExtraWindow(0);
     save(w, "Editor-after-read");
+}
+
+// "Edit Names", opened from the inputs page's tabs, just after it refused
+// the full stop of "Vox.1" and took two pasted names as they are; what the
+// message recorder saw goes beside it.
+TEST_F(ProgramShotsTest, ChannelNamesRefusingAKey)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    OnNextModal([&](QWidget* d) {
+        auto* names = qobject_cast<programs::FrmEditLabel*>(d);
+        ASSERT_TRUE(names);
+        QLineEdit* box = names->Text1[2];
+        box->setFocus();
+        box->clear();
+        messages->expect("Symbol not admited", "Warning");
+        TypeUs(box, "Vox.");
+        const std::pair<int, const char*> pasted[] = {{3, "a.b\u00EB"}, {4, "\u03A9-\u20AC"}};
+        for (const auto& [k, text] : pasted) {
+            names->Text1[k]->clear();
+            PasteWithKeys(names->Text1[k], QString::fromUtf8(text));
+        }
+        QGuiApplication::clipboard()->clear();
+        box->setFocus();
+        save(d, "FrmEditLabel-refused");
+        QFile seen(folder + "/FrmEditLabel-refused.txt");
+        ASSERT_TRUE(seen.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream out(&seen);
+        out << "box: \"" << box->text() << "\"\n";
+        for (const ui::Message& m : messages->messages())
+            out << "message: \"" << m.text << "\" title \"" << m.title << "\" icon " << int(m.icon)
+                << " buttons " << int(m.buttons) << "\n";
+        names->Command1[1]->click();
+    });
+    emit w->SSTab1->tabBarDoubleClicked(0);
 }
 
 } // namespace
