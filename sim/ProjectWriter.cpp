@@ -5,9 +5,9 @@
 #include "TcpServer.h"
 #include "link/DataFiles.h"
 #include "link/DeviceTableFile.h"
+#include "link/RegularFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace sim {
@@ -15,10 +15,9 @@ namespace {
 
 void writeFile(const std::string& folder, const QString& name, const QByteArray& bytes)
 {
-    QSaveFile file(QDir(QString::fromStdString(folder)).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("cannot write " + file.fileName().toStdString() + ": " +
-                                 file.errorString().toStdString());
+    const QString path = QDir(QString::fromStdString(folder)).filePath(name);
+    if (!devlink::ReplaceFileWhole(path, bytes))
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 } // namespace
