@@ -4,7 +4,6 @@
 #include "link/RegularFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace sim {
@@ -38,14 +37,8 @@ void writeMemoryFile(const std::string& path, const Memory& memory)
 
 void writeFileWhole(const std::string& path, const QByteArray& bytes)
 {
-    QSaveFile file(QString::fromStdString(path));
-    // commit() alone does not report a failed flush: check it first.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-        file.error() == QFileDevice::NoError && file.commit())
-        return;
-    const std::string why = file.errorString().toStdString();
-    file.cancelWriting();
-    throw std::runtime_error("cannot write " + path + ": " + why);
+    if (!devlink::ReplaceFileWhole(QString::fromStdString(path), bytes))
+        throw std::runtime_error("cannot write " + path);
 }
 
 } // namespace sim

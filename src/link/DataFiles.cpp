@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace devlink {
 namespace {
@@ -53,14 +52,7 @@ QByteArray ReadDataFile(const QString& name, qint64 maxBytes)
 
 bool WriteDataFile(const QString& name, const QByteArray& bytes)
 {
-    QSaveFile file(DataFilePath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceFileWhole(DataFilePath(name), bytes);
 }
 
 QByteArray EncodeInitCfg(const model::InitConfig& config)

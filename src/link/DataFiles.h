@@ -27,7 +27,7 @@ QString DataFilePath(const QString& name);
 QByteArray ReadDataFile(const QString& name, qint64 maxBytes);
 
 // Writes a data file through a temporary file renamed over it; false when
-// the file could not be written (the old file then stands unchanged).
+// the file could not be written whole (the old file then stands unchanged).
 bool WriteDataFile(const QString& name, const QByteArray& bytes);
 
 // init.cfg: port (16-bit), reserved text (16-bit length, Latin-1), type

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace devlink {
 
@@ -68,17 +67,16 @@ QString ProjectFolder()
     return QDir(dataFolder).filePath(QStringLiteral("Project"));
 }
 
-void SaveProject()
+bool SaveProject()
 {
     const auto path = ui::SaveFileDialog(QString(), ProjectFilter, ProjectFolder());
     if (!path)
-        return;
+        return false;
     PrepareTableForSaving();
-
-    QSaveFile file(*path);
-    const QByteArray data = EncodeDeviceTable(model::DeviceTable);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        ReportError(SaveFailedText(*path));
+    if (ReplaceFileWhole(*path, EncodeDeviceTable(model::DeviceTable)))
+        return true;
+    ReportError(SaveFailedText(*path));
+    return false;
 }
 
 bool LoadProject()

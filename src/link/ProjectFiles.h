@@ -19,8 +19,8 @@ QString ProjectFolder();
 // Asks for a file and writes the device table to it, after taking the panels'
 // positions and, on serial slots, the configured port number into the
 // address bytes. The file is replaced whole or not at all; a failed write is
-// reported in a message box.
-void SaveProject();
+// reported in a message box. True when the file was written.
+bool SaveProject();
 
 // Asks for a project file and reads it into ProjectTable. False, with
 // ProjectTable unchanged, when the user cancels or the file cannot be used

@@ -1,12 +1,12 @@
 // Read-only reads and atomic writes of the program and preset files.
 #include "programs/FileIo.h"
 
+#include "link/RegularFile.h"
 #include "model/Globals.h"
 #include "seams/Seams.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace programs {
 
@@ -33,7 +33,9 @@ std::optional<QByteArray> ReadFileHead(const QString& path, qint64 maxBytes)
         ReportError(QStringLiteral(" File not found. Try again."));
         return std::nullopt;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A named pipe or a device is refused here: a plain open would wait for a
+    // writer for ever.
+    if (!devlink::OpenRegularFile(file)) {
         ReportError(QStringLiteral(" %1 could not be opened. Try again.").arg(Native(path)));
         return std::nullopt;
     }
@@ -47,10 +49,8 @@ std::optional<QByteArray> ReadFileHead(const QString& path, qint64 maxBytes)
 
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, const QString& notSaved)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (devlink::ReplaceFileWhole(path, bytes))
         return true;
-    file.cancelWriting();
     ReportError(QStringLiteral(" %1: %2 could not be written.").arg(notSaved, Native(path)));
     return false;
 }

@@ -11,13 +11,16 @@ namespace programs {
 
 // The first `maxBytes` bytes of the file, opened read-only. A missing file
 // gives " File not found. Try again." (title " Error"), one that cannot be
-// opened or read says so; both give nothing.
+// opened or read says so; both give nothing. Anything but a regular file (a
+// named pipe, a device) counts as one that cannot be opened; it is never
+// waited on.
 std::optional<QByteArray> ReadFileHead(const QString& path, qint64 maxBytes);
 
 // Writes `bytes` as the whole new content of `path`: into a temporary file
-// renamed over the target, so a failure leaves the old file as it was. A
-// failure is reported (`notSaved`, then ": <path> could not be written.") and
-// gives false.
+// renamed over the target once every byte is on the disk, so a failure (a
+// full disk, a file-size limit) leaves the old file as it was. A failure is
+// reported in one message (`notSaved`, then ": <path> could not be
+// written.") and gives false.
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, const QString& notSaved);
 
 // The message of a file that is too short for what it should hold; nothing

@@ -1,6 +1,7 @@
 // The NameSwitch.ini codec and its file.
 #include "programs/SwitchNames.h"
 
+#include "link/RegularFile.h"
 #include "model/Reset.h"
 #include "programs/FileIo.h"
 
@@ -61,7 +62,7 @@ void ReadSwitchNames()
 {
     QFile file(SwitchNamesPath());
     NameSwitchRec = {};
-    if (file.open(QIODevice::ReadOnly))
+    if (devlink::OpenRegularFile(file)) // a named pipe would block the switch window
         NameSwitchRec = DecodeSwitchNames(file.read(SwitchNameRecordSize));
 }
 

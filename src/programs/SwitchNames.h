@@ -28,7 +28,8 @@ SwitchNames DecodeSwitchNames(QByteArrayView bytes);
 QString SwitchNamesPath();
 
 // Reads NameSwitch.ini into NameSwitchRec, read-only: a missing or unreadable
-// file gives five empty names and is never created.
+// file, or anything but a regular file (never waited on), gives five empty
+// names and is never created.
 void ReadSwitchNames();
 
 // Writes the names as the whole of NameSwitch.ini, atomically; only then do

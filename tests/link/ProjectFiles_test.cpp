@@ -1,5 +1,6 @@
 // Saving and loading project files through the file dialogs, with real files
 // in the test's data folder.
+#include "FileSizeLimit.h"
 #include "SystemFixture.h"
 #include "link/ConnectView.h"
 #include "link/DeviceTableFile.h"
@@ -7,6 +8,7 @@
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
 
+#include <QDir>
 #include <QFile>
 #include <sys/stat.h>
 
@@ -143,6 +145,28 @@ TEST_F(ProjectFilesTest, AFailedSaveIsReportedAndLeavesTheOldFile)
     devlink::SaveProject();
     EXPECT_EQ(messages->messages().at(0).icon, ui::MsgIcon::Exclamation);
     EXPECT_EQ(ReadAll(dataPath("Project/blocker")), "not a folder");
+}
+
+TEST_F(ProjectFilesTest, ASaveCutShortByAFullDiskKeepsTheOldFile)
+{
+    const QByteArray old(241, 'o');
+    WriteAll(project("old.vpj"), old);
+    const QStringList before = QDir(dataPath("Project")).entryList(QDir::Files);
+    messages->expect(devlink::SaveFailedText(project("old.vpj")), " Error");
+    dialogs->choose(project("old.vpj"));
+    bool saved = true;
+    {
+        const testing_support::FileSizeLimit fullDisk(4096); // the table needs 8320 bytes
+        saved = devlink::SaveProject();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(messages->messages().size(), 1u);
+    EXPECT_EQ(ReadAll(project("old.vpj")), old);
+    EXPECT_EQ(QDir(dataPath("Project")).entryList(QDir::Files), before); // no temporary file left
+
+    dialogs->choose(project("old.vpj"));
+    EXPECT_TRUE(devlink::SaveProject());
+    EXPECT_EQ(ReadAll(project("old.vpj")), devlink::EncodeDeviceTable(DeviceTable));
 }
 
 TEST_F(ProjectFilesTest, CancelledLoadChangesNothing)

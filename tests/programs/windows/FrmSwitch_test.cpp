@@ -13,11 +13,13 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace testing_support;
 using programs::FrmEditNameSwitch;
@@ -248,6 +250,19 @@ TEST_F(FrmSwitchTest, ANameFileThatCannotBeWrittenKeepsTheDialogAndTheOldNames)
     EXPECT_EQ(names.result(), 0);
     EXPECT_EQ(names.Text1[1]->text(), "Bar");
     EXPECT_EQ(programs::NameSwitchRec[1], "B");
+}
+
+TEST_F(FrmSwitchTest, ANamedPipeForNameSwitchIniOpensTheWindowWithEmptyNames)
+{
+    editor::FrmCtrl* w = openWith(0);
+    ASSERT_TRUE(w);
+    const QString ini = dataPath("NameSwitch.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    programs::NameSwitchRec = {"A", "B", "C", "D", ""};
+    FrmSwitch win(w); // opens: the pipe is never waited on
+    for (QCheckBox* box : win.Check5)
+        EXPECT_EQ(box->text(), "");
+    EXPECT_TRUE(QFileInfo(ini).exists() && !QFileInfo(ini).isFile()); // the pipe, untouched
 }
 
 TEST_F(FrmSwitchTest, TheOpenerShowsItOverTheEditorWithThePollHeldOff)
