@@ -1,9 +1,6 @@
 // Page building helpers.
 #include "editor/Build.h"
 
-#include "ui/controls/Figures.h"
-#include "ui/controls/TextLabel.h"
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,30 +9,28 @@ namespace editor::build {
 
 QGroupBox* Frame(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index)
 {
-    auto* frame = new ui::FrameBox(caption, parent);
+    auto* frame = new QGroupBox(caption, parent);
     frame->setGeometry(ui::TwipsRect(r.left, r.top, r.width, r.height));
     if (family)
-        ui::NameControl(frame, family, index, caption);
+        ui::NameControl(frame, family, index);
     return frame;
 }
 
 QLabel* Label(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index,
               const QString& words)
 {
-    auto* label = new ui::TextLabel(caption, parent);
+    auto* label = new QLabel(caption, parent);
     label->setGeometry(ui::TwipsRect(r.left, r.top, r.width, r.height));
     if (family)
-        ui::NameControl(label, family, index, words.isEmpty() ? caption : words);
+        ui::NameControl(label, family, index, words);
     return label;
 }
 
-QLabel* PollLabel(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index,
-                  const QString& words)
+QLabel* PollLabel(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index)
 {
-    auto* label = static_cast<ui::TextLabel*>(Label(parent, r, caption, family, index, words));
-    label->keepBackdrop();
+    QLabel* label = Label(parent, r, caption, family, index);
     // A label of fixed size does not ask its parent to lay out again on each
-    // new text: one event, and one wake-up of the event loop, less per text.
+    // new text.
     label->setFixedSize(label->size());
     return label;
 }

@@ -20,7 +20,9 @@ struct Rect {
     Rect at(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
 };
 
-template <class W> W* Place(W* widget, const Rect& r, const char* family, int index, const QString& words)
+// `words` only for a control that shows no text of its own (see NameControl).
+template <class W>
+W* Place(W* widget, const Rect& r, const char* family, int index, const QString& words = {})
 {
     widget->setGeometry(ui::TwipsRect(r.left, r.top, r.width, r.height));
     ui::NameControl(widget, family, index, words);
@@ -29,12 +31,12 @@ template <class W> W* Place(W* widget, const Rect& r, const char* family, int in
 
 QGroupBox* Frame(QWidget* parent, const Rect& r, const QString& caption, const char* family = nullptr,
                  int index = -1);
+// A label is read by the text it shows, a caption or a value; `words` only
+// for one that never shows a text (a bar, a row of other labels).
 QLabel* Label(QWidget* parent, const Rect& r, const QString& caption, const char* family = nullptr,
               int index = -1, const QString& words = {});
-// A label whose text or colour changes on every meter poll: it paints over a
-// kept copy of the frame beneath, so each change repaints the label alone.
-QLabel* PollLabel(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index,
-                  const QString& words);
+// A label whose text or colour changes on every meter poll.
+QLabel* PollLabel(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index);
 QComboBox* Combo(QWidget* parent, const Rect& r, const QStringList& items, const char* family, int index,
                  const QString& words);
 

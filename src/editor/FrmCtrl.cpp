@@ -15,7 +15,6 @@
 #include "params/gui/ChannelLevelGui.h"
 #include "seams/Seams.h"
 #include "ui/controls/Figures.h"
-#include "ui/controls/TabWidget.h"
 #include "ui/controls/UpDown.h"
 
 #include <QCloseEvent>
@@ -49,7 +48,7 @@ constexpr int FirstPollMs = 2000;
 
 FrmCtrl::FrmCtrl(int slot, QWidget* parent) : QWidget(parent), slot_(slot)
 {
-    ui::NameControl(this, "FrmCtrl", slot, QStringLiteral("Channel editor of device %1").arg(slot));
+    ui::NameControl(this, "FrmCtrl", slot);
     setFixedSize(ui::TwipsToPx(WidthTwips), ui::TwipsToPx(HeightTwips));
     // The layout's twips tables were drawn for an 8-point face.
     QFont small = font();
@@ -82,7 +81,7 @@ void FrmCtrl::AddWiring(Wiring wiring)
 
 void FrmCtrl::BuildPages()
 {
-    SSTab1 = new ui::TabWidget(this);
+    SSTab1 = new QTabWidget(this);
     SSTab1->setGeometry(ui::TwipsRect(0, 0, WidthTwips, TabHeightTwips));
     ui::NameControl(SSTab1, "SSTab1", -1, "Pages");
     SSTab1->addTab(new InputsPage(*this, SSTab1), "Inputs");
@@ -183,6 +182,9 @@ void FrmCtrl::Form_Load()
     Label19->setText(model::DeviceTable[slot].State == 1 ? "Status: Online" : "Status: Offline");
     const QString caption = Caption(slot);
     setWindowTitle(caption);
+    // Inside its sub-window the editor is no window of its own, so Qt does
+    // not read it by its title: it is named by the same caption.
+    setAccessibleName(caption);
     if (QMdiSubWindow* sub = subWindow())
         sub->setWindowTitle(caption);
     SetTab(10);

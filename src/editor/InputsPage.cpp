@@ -2,7 +2,6 @@
 // input gain and the four stereo-pair boxes.
 #include "editor/Pages.h"
 
-#include "ui/controls/Buttons.h"
 #include "ui/controls/NumBoxSpecs.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/UpDown.h"
@@ -34,7 +33,7 @@ void BuildStrip(Controls& c, QWidget* page, int i)
     build::Label(s, {60, 255, 690, 240}, "Mic/Line");
     c.Combo5[i] = build::Combo(s, {750, 210, 780, 300}, {"Mic", "Line"}, "Combo5", i, who + " Mic/Line");
     c.Check4[i] =
-        Place(new ui::CheckBox("Balanced", s), {90, 540, 1380, 270}, "Check4", i, who + " balanced");
+        Place(new QCheckBox("Balanced", s), {90, 540, 1380, 270}, "Check4", i);
 
     // The feedback and the equaliser frames lie on the same place; the
     // "Sel Fbk/EQ" list decides which one is shown.
@@ -42,8 +41,7 @@ void BuildStrip(Controls& c, QWidget* page, int i)
     c.Combo4[i] =
         build::Combo(c.Frame18[i], {90, 240, 1260, 300}, {"OFF", "ON"}, "Combo4", i, who + " feedback");
     c.Frame27[i] = build::Frame(s, {60, 810, 1440, 600}, "EQ", "Frame27", i);
-    c.Command10[i] = Place(new ui::PushButton("Edit", c.Frame27[i]), {90, 225, 1260, 330}, "Command10", i,
-                           who + " equaliser edit");
+    c.Command10[i] = Place(new QPushButton("Edit", c.Frame27[i]), {90, 225, 1260, 330}, "Command10", i);
     c.Frame27[i]->hide();
     build::Label(s, {60, 1410, 600, 420}, "Sel Fbk/EQ")->setWordWrap(true);
     c.Combo1[i] =
@@ -60,12 +58,11 @@ void BuildStrip(Controls& c, QWidget* page, int i)
 
     QGroupBox* gate = build::Frame(s, {60, 2730, 1440, 600}, "Noise Gate");
     c.Check5[i] =
-        Place(new ui::CheckBox("Enable", gate), {60, 270, 900, 270}, "Check5", i, who + " noise gate enable");
-    c.Command13[i] = Place(new ui::PushButton("Edit", gate), {960, 225, 440, 330}, "Command13", i,
-                           who + " noise gate edit");
+        Place(new QCheckBox("Enable", gate), {60, 270, 900, 270}, "Check5", i);
+    c.Command13[i] = Place(new QPushButton("Edit", gate), {960, 225, 440, 330}, "Command13", i);
 
     c.Check2[i] =
-        Place(new ui::CheckBox("Phase 180'", s), {90, 3390, 1380, 270}, "Check2", i, who + " phase 180");
+        Place(new QCheckBox("Phase 180'", s), {90, 3390, 1380, 270}, "Check2", i);
     BuildLevelStrip(c, s, {60, 3690, 1440, 2730}, i);
 }
 
@@ -86,7 +83,7 @@ InputsPage::InputsPage(Controls& c, QWidget* parent) : QWidget(parent)
         BuildStrip(c, this, i);
     constexpr int right = 12900;
     c.Check6 =
-        Place(new ui::CheckBox("Phantom", this), {right + 60, 120, 1500, 300}, "Check6", -1, "Phantom power");
+        Place(new QCheckBox("Phantom", this), {right + 60, 120, 1500, 300}, "Check6", -1);
     QGroupBox* dev = build::Frame(this, {right, 480, 2760, 900}, "Feedback dev freq [Hz]");
     SliderBox(dev, c.Slider7, c.Text6, 12, ui::boxes::FbkDeviation, "Slider7", "Text6", -1,
               "Feedback deviation frequency");
@@ -96,8 +93,7 @@ InputsPage::InputsPage(Controls& c, QWidget* parent) : QWidget(parent)
     for (int k = 0; k < 4; ++k) {
         QGroupBox* pair = build::Frame(this, {right, 2520 + 720 * k, 2760, 660},
                                        QStringLiteral("Input %1-%2").arg(2 * k + 1).arg(2 * k + 2));
-        c.Check11[k] = Place(new ui::CheckBox("Stereo Mode", pair), {120, 270, 2400, 300}, "Check11", k,
-                             QStringLiteral("Inputs %1 and %2 stereo mode").arg(2 * k + 1).arg(2 * k + 2));
+        c.Check11[k] = Place(new QCheckBox("Stereo Mode", pair), {120, 270, 2400, 300}, "Check11", k);
     }
 }
 

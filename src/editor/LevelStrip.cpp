@@ -1,7 +1,6 @@
 // The level column shared by the input strips and the output pages.
 #include "editor/Pages.h"
 
-#include "ui/controls/Buttons.h"
 #include "ui/controls/BypassButton.h"
 #include "ui/controls/Figures.h"
 #include "ui/controls/NumBoxSpecs.h"
@@ -29,11 +28,10 @@ void BuildLevelStrip(Controls& c, QWidget* parent, const Rect& frame, int ch)
     c.Slider1[ch] = Place(slider, {90, 240, 450, fader}, "Slider1", ch, who + " gain fader");
     c.ProgressBar3[ch] =
         Place(new ui::MeterBar(f), {600, 240, 210, fader}, "ProgressBar3", ch, who + " meter");
-    c.Label14[ch] =
-        build::PollLabel(f, {870, 240, frame.width - 900, 240}, {}, "Label14", ch, who + " meter value");
-    c.Label15[ch] = build::PollLabel(f, {870, 510, frame.width - 900, 240}, input ? "dBu" : "Lev [dBu ]",
-                                     "Label15", ch, who + " meter unit");
-    auto* zero = new ui::PushButton("0 dB", f);
+    c.Label14[ch] = build::PollLabel(f, {870, 240, frame.width - 900, 240}, {}, "Label14", ch);
+    c.Label15[ch] =
+        build::PollLabel(f, {870, 510, frame.width - 900, 240}, input ? "dBu" : "Lev [dBu ]", "Label15", ch);
+    auto* zero = new QPushButton("0 dB", f);
     zero->setToolTip("Set gain to 0 dB");
     c.Command12[ch] = Place(zero, {870, fader - 500, 560, 300}, "Command12", ch, who + " gain to 0 dB");
     auto* bypass = new ui::BypassButton("Byp", f);

@@ -3,7 +3,6 @@
 #include "editor/Pages.h"
 
 #include "eq/windows/GraphCanvas.h"
-#include "ui/controls/Buttons.h"
 #include "ui/controls/BypassButton.h"
 #include "ui/controls/NumBoxSpecs.h"
 #include "ui/controls/Slider.h"
@@ -43,12 +42,10 @@ void BuildGraph(Controls& c, QWidget* page, int o, const QString& who)
     ui::NameControl(canvas, "Picture1", o, who + " response graph");
     c.Picture1[o] = canvas;
     for (int m = 0; m < 7; ++m)
-        c.Label17[7 * o + m] = build::Label(page, {60, GridRow(m, 6), 540, 240}, {}, "Label17", 7 * o + m,
-                                            who + QStringLiteral(" graph dB line %1").arg(m + 1));
+        c.Label17[7 * o + m] = build::Label(page, {60, GridRow(m, 6), 540, 240}, {}, "Label17", 7 * o + m);
     for (int k = 0; k < 9; ++k) {
         c.Label9[9 * o + k] =
-            build::Label(page, {60, GridRow(k, 8), 540, 240}, PhaseTexts[k], "Label9", 9 * o + k,
-                         who + QStringLiteral(" graph phase line %1").arg(k + 1));
+            build::Label(page, {60, GridRow(k, 8), 540, 240}, PhaseTexts[k], "Label9", 9 * o + k);
         c.Label9[9 * o + k]->hide();
     }
     for (int n = 0; n < 4; ++n)
@@ -58,8 +55,8 @@ void BuildGraph(Controls& c, QWidget* page, int o, const QString& who)
                      FreqMarks[n]);
     for (int b = 0; b < 5; ++b) {
         const int j = 5 * o + b;
-        QLabel* marker = build::Label(canvas, {750 + 1500 * b, 1380, 120, 120}, QString::number(b + 1),
-                                      "Label5", j, who + QStringLiteral(" band %1 marker").arg(b + 1));
+        QLabel* marker =
+            build::Label(canvas, {750 + 1500 * b, 1380, 120, 120}, QString::number(b + 1), "Label5", j);
         marker->setAlignment(Qt::AlignCenter);
         marker->hide();
         c.Label5[j] = marker;
@@ -69,25 +66,19 @@ void BuildGraph(Controls& c, QWidget* page, int o, const QString& who)
 void BuildGraphView(Controls& c, QWidget* page, int o, const QString& who)
 {
     QGroupBox* g = build::Frame(page, {9450, 60, 2250, 3300}, "Graphic");
-    c.Option3[o] =
-        Place(new ui::RadioButton("Mag", g), {120, 270, 900, 300}, "Option3", o, who + " graph magnitude");
-    c.Option4[o] =
-        Place(new ui::RadioButton("Phase", g), {1080, 270, 1050, 300}, "Option4", o, who + " graph phase");
+    c.Option3[o] = Place(new QRadioButton("Mag", g), {120, 270, 900, 300}, "Option3", o);
+    c.Option4[o] = Place(new QRadioButton("Phase", g), {1080, 270, 1050, 300}, "Option4", o);
     c.Option3[o]->setChecked(true);
     c.Frame30[o] = build::Frame(g, {60, 660, 2130, 780}, "Step dB", "Frame30", o);
     c.UpDown4[o] =
         Place(new ui::UpDown(0, 9, c.Frame30[o]), {120, 270, 300, 420}, "UpDown4", o, who + " graph step");
-    c.Label16[o] =
-        build::Label(c.Frame30[o], {500, 360, 1200, 240}, "x0.5", "Label16", o, who + " graph dB per line");
+    c.Label16[o] = build::Label(c.Frame30[o], {500, 360, 1200, 240}, "x0.5", "Label16", o);
     c.Frame31[o] = build::Frame(g, {60, 1500, 2130, 780}, "Offset dB", "Frame31", o);
     c.UpDown5[o] =
         Place(new ui::UpDown(0, 13, c.Frame31[o]), {120, 270, 300, 420}, "UpDown5", o, who + " graph offset");
-    c.Label18[o] =
-        build::Label(c.Frame31[o], {500, 360, 1200, 240}, {}, "Label18", o, who + " graph centre level");
-    c.Check3[o] =
-        Place(new ui::CheckBox("Show cursor", g), {120, 2400, 2000, 300}, "Check3", o, who + " show cursor");
-    c.Command1[o] = Place(new ui::PushButton("Flat Eq", g), {120, 2790, 1000, 390}, "Command1", o,
-                          who + " flat equaliser");
+    c.Label18[o] = build::Label(c.Frame31[o], {500, 360, 1200, 240}, {}, "Label18", o);
+    c.Check3[o] = Place(new QCheckBox("Show cursor", g), {120, 2400, 2000, 300}, "Check3", o);
+    c.Command1[o] = Place(new QPushButton("Flat Eq", g), {120, 2790, 1000, 390}, "Command1", o);
 }
 
 void BuildEqualiser(Controls& c, QWidget* page, int o, const QString& who)
@@ -98,8 +89,7 @@ void BuildEqualiser(Controls& c, QWidget* page, int o, const QString& who)
         const int j = 5 * o + b;
         const int x = 90 + 1470 * b;
         const QString band = who + QStringLiteral(" band %1").arg(b + 1);
-        c.Command3[j] =
-            Place(new ui::PushButton("PEQ", e), {x, 270, 1400, 330}, "Command3", j, band + " type");
+        c.Command3[j] = Place(new QPushButton("PEQ", e), {x, 270, 1400, 330}, "Command3", j);
         c.Text4[j] =
             Place(new ui::NumBox(ui::boxes::EqFreq, e), {x, 660, 1400, 300}, "Text4", j, band + " frequency");
         c.Text5[j] = Place(new ui::NumBox(ui::boxes::EqQ, e), {x, 1020, 420, 300}, "Text5", j, band + " Q");
@@ -191,14 +181,12 @@ void BuildCompressorAndLimiter(Controls& c, QWidget* page, int o, const QString&
     BuildDynamics(c, cmp, o, who, compressor, 5);
     c.Command5[o] = Place(new ui::BypassButton("Bypass", cmp), {90, 2610, 1200, 390}, "Command5", o,
                           who + " compressor bypass");
-    c.Command50[o] = Place(new ui::PushButton("RMS Compressor", cmp), {1400, 2610, 2250, 390}, "Command50", o,
-                           who + " compressor window");
+    c.Command50[o] = Place(new QPushButton("RMS Compressor", cmp), {1400, 2610, 2250, 390}, "Command50", o);
     QGroupBox* lim = build::Frame(page, {13320, 3450, 2400, 3090}, "Peak Limiter");
     BuildDynamics(c, lim, o, who, limiter, 3);
     c.Command7[o] = Place(new ui::BypassButton("Bypass", lim), {90, 2610, 1000, 390}, "Command7", o,
                           who + " limiter bypass");
-    c.Command51[o] = Place(new ui::PushButton("P. Limiter", lim), {1150, 2610, 1200, 390}, "Command51", o,
-                           who + " limiter window");
+    c.Command51[o] = Place(new QPushButton("P. Limiter", lim), {1150, 2610, 1200, 390}, "Command51", o);
 }
 
 } // namespace
@@ -212,8 +200,7 @@ OutputPage::OutputPage(Controls& c, int o, QWidget* parent) : QWidget(parent)
     BuildEqualiser(c, this, o, who);
     BuildLevelStrip(c, this, {7620, 3450, 1800, 2400}, ch);
     QGroupBox* phase = build::Frame(this, {7620, 5900, 1800, 640}, "Phase");
-    c.Check2[ch] =
-        Place(new ui::CheckBox("180 '", phase), {120, 300, 1500, 270}, "Check2", ch, who + " phase 180");
+    c.Check2[ch] = Place(new QCheckBox("180 '", phase), {120, 300, 1500, 270}, "Check2", ch);
     BuildCrossoverAndDelay(c, this, o, who);
     BuildCompressorAndLimiter(c, this, o, who);
 }

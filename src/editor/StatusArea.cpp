@@ -2,7 +2,6 @@
 // LEDs, link groups, master output volume, button bar and status texts.
 #include "editor/Pages.h"
 
-#include "ui/controls/Buttons.h"
 #include "ui/controls/Figures.h"
 #include "ui/controls/NumBoxSpecs.h"
 #include "ui/controls/Slider.h"
@@ -47,13 +46,7 @@ void BuildLeds(Controls& c, QWidget* w, int top)
             ->setAlignment(Qt::AlignCenter);
     c.Label6[8] = build::Label(panel, {4500, 150, 700, 240}, "Phantom", "Label6", 8);
     c.Label6[9] = build::Label(panel, {90, 2040, 1000, 240}, "Input Off", "Label6", 9);
-    // The LEDs change with every status poll; each paints over a kept copy
-    // of the frame beneath it.
-    const auto led = [](QWidget* parent) {
-        auto* l = new ui::Led(parent);
-        l->keepBackdrop();
-        return l;
-    };
+    const auto led = [](QWidget* parent) { return new ui::Led(parent); };
     Array<ui::Led, 8> Controls::*const rows[5] = {&Controls::Shape7, &Controls::Shape6, &Controls::Shape5,
                                                   &Controls::Shape4, &Controls::Shape3};
     const char* const names[5] = {"Shape7", "Shape6", "Shape5", "Shape4", "Shape3"};
@@ -80,8 +73,8 @@ void BuildLinks(Controls& c, QWidget* w, int top)
             const int index = 8 * g + n;
             const QString caption = QStringLiteral("%1%2").arg(g == 0 ? "Input" : "Output").arg(n + 1);
             c.Check13[index] =
-                Place(new ui::CheckBox(caption, f), {120 + 1080 * (n % 2), 270 + 270 * (n / 2), 1050, 270},
-                      "Check13", index, ui::ChannelWords(index) + " linked");
+                Place(new QCheckBox(caption, f), {120 + 1080 * (n % 2), 270 + 270 * (n / 2), 1050, 270},
+                      "Check13", index);
         }
     }
     c.Frame20[1] =
@@ -95,7 +88,7 @@ void BuildLinks(Controls& c, QWidget* w, int top)
 QPushButton* Button(QWidget* parent, const build::Rect& r, const QString& caption, const QString& tip,
                     const char* family, int index)
 {
-    auto* b = new ui::PushButton(caption, parent);
+    auto* b = new QPushButton(caption, parent);
     if (!tip.isEmpty())
         b->setToolTip(tip);
     return Place(b, r, family, index, tip.isEmpty() ? caption.trimmed() : tip);
@@ -117,8 +110,7 @@ void BuildButtons(Controls& c, QWidget* w, int top)
                                            bar1[n].caption, bar1[n].tip, "Command2", bar1[n].index);
     c.Command17 = Button(bar, {90, 1140, 1050, 390}, "Version", {}, "Command17", -1);
     c.Command9 = Button(bar, {1190, 1140, 1050, 390}, "Switch", {}, "Command9", -1);
-    c.Check12 = Place(new ui::CheckBox("Lock Front-panel", bar), {90, 1590, 2500, 270}, "Check12", -1,
-                      "Lock front panel");
+    c.Check12 = Place(new QCheckBox("Lock Front-panel", bar), {90, 1590, 2500, 270}, "Check12", -1);
 
     QGroupBox* extra = build::Frame(w, {13700, top + 360, 2100, 1500}, "Extra Program");
     const Entry bar2[3] = {{10, "Read", "Read Extra program from device"},
@@ -139,8 +131,8 @@ StatusArea::StatusArea(Controls& c, QWidget* w, int top)
     BuildLeds(c, w, top);
     BuildLinks(c, w, top);
     BuildButtons(c, w, top);
-    c.Label19 = build::Label(w, {10200, top + 2400, 1700, 240}, {}, "Label19", -1, "Connection status");
-    c.Label8 = build::Label(w, {10200, top + 2700, 5500, 240}, {}, "Label8", -1, "Current program");
+    c.Label19 = build::Label(w, {10200, top + 2400, 1700, 240}, {}, "Label19", -1);
+    c.Label8 = build::Label(w, {10200, top + 2700, 5500, 240}, {}, "Label8", -1);
     auto* progress = new QProgressBar(w);
     progress->setTextVisible(false);
     c.ProgressBar1 = Place(progress, {11950, top + 2400, 1650, 240}, "ProgressBar1", -1, "Transfer progress");

@@ -17,6 +17,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/UpDown.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -360,7 +361,8 @@ TEST_F(InputStripTest, PicturesOfTheInputsPageAndItsNamedWindows)
                 continue;
             EXPECT_FALSE(control->objectName().isEmpty()) << control->metaObject()->className();
             EXPECT_EQ(control->accessibleDescription(), control->objectName());
-            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
+                << control->objectName().toStdString();
         }
     EXPECT_EQ(gate.Slider3->accessibleName(), "Input 3 noise gate Thr [dBu] slider");
     EXPECT_EQ(names.Text1[9]->accessibleName(), "Output 2 name");

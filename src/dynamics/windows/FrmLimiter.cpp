@@ -121,7 +121,7 @@ void FrmLimiter::BuildSection(DynamicsSection section, int left, int width)
     (limiter ? Label8 : Label5) = value;
     Label(frame, {MeterLeft + 360, GraphTop + GraphSide + 30, 500, 240}, "[dB]");
     if (limiter)
-        Label4 = Label(frame, {120, 3620, width - 240, 240}, {}, "Label4", -1, "Limiter threshold readout");
+        Label4 = Label(frame, {120, 3620, width - 240, 240}, {}, "Label4", -1);
 
     const int column = (width - 240) / Count(section);
     for (int c = 0; c < Count(section); ++c) {

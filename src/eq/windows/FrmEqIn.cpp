@@ -174,7 +174,7 @@ void FrmEqIn::BuildSide()
     QGroupBox* frame12 = editor::build::Frame(this, {5580, 3720, 6060, 3090}, "Input Linked", "Frame12");
     for (int k = 0; k < 8; ++k) {
         Check13[k] = Place(new QCheckBox(frame12), {120 + 2940 * (k / 4), 330 + 660 * (k % 4), 2820, 420},
-                           "Check13", k, QStringLiteral("Input %1 linked").arg(k + 1));
+                           "Check13", k);
         Check13[k]->setAutoFillBackground(true);
         Check13[k]->setBackgroundRole(QPalette::Window);
     }

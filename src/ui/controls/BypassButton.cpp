@@ -3,7 +3,7 @@
 
 namespace ui {
 
-BypassButton::BypassButton(const QString& caption, QWidget* parent) : PushButton(caption, parent) {}
+BypassButton::BypassButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 void BypassButton::ShowBypassed(bool bypassed)
 {

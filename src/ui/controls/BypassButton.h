@@ -2,11 +2,11 @@
 // bypassed and has the button face colour otherwise.
 #pragma once
 
-#include "ui/controls/Buttons.h"
+#include <QPushButton>
 
 namespace ui {
 
-class BypassButton : public PushButton {
+class BypassButton : public QPushButton {
     Q_OBJECT
 public:
     explicit BypassButton(const QString& caption, QWidget* parent = nullptr);

@@ -1,17 +1,11 @@
-// Small drawn controls of the editor: status LEDs, level meter bars, the
-// lines of the block diagram and the mute box with its loudspeaker picture.
+// Small drawn controls of the editor, for what Qt has no control for: status
+// LEDs, level meter bars, the lines of the block diagram and the mute box
+// with its loudspeaker picture. Each paints itself plainly on every paint.
 #pragma once
-
-#include "ui/controls/Backdrop.h"
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QGroupBox>
-#include <QImage>
-#include <QStyleOptionGroupBox>
 #include <QWidget>
-#include <list>
-#include <memory>
 
 namespace ui {
 
@@ -21,11 +15,15 @@ inline const QColor LedYellow(255, 255, 0);
 inline const QColor LedBlue(0, 0, 255);
 inline const QColor LedOrange(255, 128, 0);
 
-class Led : public WithBackdrop<QWidget> {
+// A round lamp: grey while off, a colour while on. Assistive technology
+// reads its state as its value ("On", "Off").
+class Led : public QWidget {
+    Q_OBJECT
 public:
     explicit Led(QWidget* parent = nullptr);
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
+    bool isOn() const { return colour_ != LedGrey; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,44 +32,10 @@ private:
     QColor colour_ = LedGrey;
 };
 
-// A group box that keeps a copy of its drawn frame and title. A control
-// inside it that changes often (a meter, an LED, its value text) then
-// repaints over the copy instead of the style drawing the whole frame again
-// for each small change, and a window shown again paints its frames from the
-// copies. The copy is made at the first paint of a box (a box never shown
-// costs no memory; a window shown again finds its copies made) and drawn
-// again whenever what the style draws from could differ. The copies of all
-// boxes share one budget; the least recently painted are dropped first.
-class FrameBox : public QGroupBox {
-public:
-    using QGroupBox::QGroupBox;
-    ~FrameBox() override;
-
-    // The budget, in bytes, of all the kept copies together.
-    static constexpr qsizetype KeptBudget = 8 * 1024 * 1024;
-    static qsizetype KeptBytes();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool drawnWith(const QStyleOptionGroupBox& option) const;
-    void keep(QImage frame);
-    void drop();
-
-    QImage frame_;
-    std::list<FrameBox*>::iterator age_; // its place among the kept copies
-    QStyleOptionGroupBox drawn_;
-    QFont font_;
-    const QStyle* style_ = nullptr;
-    // False after the budget dropped the copy: the next paint draws directly
-    // and only the one after keeps a copy again, so that boxes beyond the
-    // budget do not draw a copy on every paint.
-    bool paintedOnce_ = true;
-};
-
-// A vertical bar of 0..50.
+// A vertical bar of 0..50. Assistive technology reads its level through the
+// accessible value interface.
 class MeterBar : public QWidget {
+    Q_OBJECT
 public:
     static constexpr float Maximum = 50;
     explicit MeterBar(QWidget* parent = nullptr);

@@ -1,6 +1,10 @@
-// How every control of the editor is named: the objectName a test or a
-// screen reader finds it by ("Text1_2"), the same string as its accessible
-// description, and the words a person reads ("Input 3 gain").
+// How every control of the editor is named: the objectName a test finds it
+// by ("Text1_2"), the same string as its accessible description, and what a
+// screen reader reads. A control or window that shows a text of its own (a
+// label, a caption, a group box title, a window title) is read by that
+// text, and Qt follows it as it changes; only a control that shows none (a
+// slider, a text box, an up-down, a meter, an LED) is given words ("Input 3
+// gain").
 #pragma once
 
 #include <QString>
@@ -12,8 +16,12 @@ namespace ui {
 // name for a single control, name_index for a member of a control array.
 QString ControlName(const char* family, int index = -1);
 
-void NameControl(QWidget* control, const QString& objectName, const QString& words);
-inline void NameControl(QWidget* control, const char* family, int index, const QString& words)
+// `words` are read only for a control that shows no text when it is named:
+// a window, a label or a button with a text and a group box with a title
+// are read by what they show. A label that shows a value is named without
+// words, so that it reads as the value it shows.
+void NameControl(QWidget* control, const QString& objectName, const QString& words = {});
+inline void NameControl(QWidget* control, const char* family, int index, const QString& words = {})
 {
     NameControl(control, ControlName(family, index), words);
 }

@@ -8,6 +8,7 @@
 #include "model/DevRecord.h"
 #include "programs/windows/FrmConfigure.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -49,7 +50,8 @@ TEST_F(FrmConfigureTest, SignalsOneAndThreeActiveLowPriorityTwoGoOutInThreeFrame
     ASSERT_TRUE(w);
     FrmConfigure win(w);
     EXPECT_EQ(win.findChild<QComboBox*>("Combo1"), win.Combo1);
-    EXPECT_EQ(win.Check2[2]->accessibleName(), "Enable input signal 3");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(win.Check2[2])->text(QAccessible::Name),
+              "Enable Input Signal 3");
     win.Check2[0]->click();
     win.Check2[2]->click();
     win.Combo1->setCurrentIndex(1);

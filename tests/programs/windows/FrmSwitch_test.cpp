@@ -11,6 +11,7 @@
 #include "programs/SwitchNames.h"
 #include "programs/windows/FrmSwitch.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +68,9 @@ TEST_F(FrmSwitchTest, PresetFourWithS1AndS3IsSentStoredAndShown)
     ASSERT_TRUE(w);
     FrmSwitch win(w);
     EXPECT_EQ(win.findChild<QCheckBox*>("Check5_2"), win.Check5[2]);
-    EXPECT_EQ(win.Check5[2]->accessibleName(), "Switch S3");
+    // Without switch names the boxes show no caption and read as their frame.
+    EXPECT_EQ(win.Check5[2]->text(), "");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(win.Check5[2])->text(QAccessible::Name), "Switch");
     EXPECT_EQ(selected(win), 0);
     EXPECT_EQ(win.Frame2->title(), "Switch Preset 1");
     EXPECT_EQ(framesSinceConnect().size(), 0u); // opening sends nothing
