@@ -44,16 +44,20 @@ eq::OutputGraphView GraphOf(int slot, int output)
     return {w->Picture1[output], w->Option3[output]->isChecked()};
 }
 
+// Minimise and close, no maximise. The close button, the window menu and its
+// Close (Ctrl+F4) come only with the system menu.
+constexpr Qt::WindowFlags HostFlags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                      Qt::WindowCloseButtonHint;
+
 // The editor's windows live in the main window's document area when there
-// is one; minimise, no maximise.
+// is one.
 void Host(FrmCtrl* w)
 {
     devlink::MainWindowSide* side = devlink::MainSide();
     if (w->parentWidget() || !side || !side->DeviceArea())
         return;
-    QMdiSubWindow* sub =
-        side->DeviceArea()->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* sub = side->DeviceArea()->addSubWindow(w, HostFlags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
     QObject::connect(sub, &QMdiSubWindow::windowStateChanged, w, [w](Qt::WindowStates, Qt::WindowStates now) {
