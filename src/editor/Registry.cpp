@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
+#include <algorithm>
 #include <array>
 
 namespace editor {
@@ -66,6 +67,18 @@ void Host(FrmCtrl* w)
     });
 }
 
+// Moves a shown window to where it lies whole inside the visible area, as
+// near to its place as it can; a window larger than the area goes to the
+// left or top edge, and the area's scroll bars reach the rest.
+void KeepInside(QMdiSubWindow* sub)
+{
+    const QSize room = sub->mdiArea()->viewport()->size();
+    const auto within = [](int at, int size, int roomSize) {
+        return std::clamp(at, 0, std::max(0, roomSize - size));
+    };
+    sub->move(within(sub->x(), sub->width(), room.width()), within(sub->y(), sub->height(), room.height()));
+}
+
 } // namespace
 
 FrmCtrl* DevWindow(int slot)
@@ -105,9 +118,20 @@ bool OpenEditor(int slot)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
         sub->show();
         sub->adjustSize();
+        KeepInside(sub);
     }
     w->activateWindow();
     return true;
+}
+
+QSize HostedEditorSize()
+{
+    // Measured on a stand-in of the editor's size in an area of its own, so
+    // that the style decides the frame as it does for the real window.
+    QMdiArea area;
+    auto* standIn = new QWidget;
+    standIn->setFixedSize(FrmCtrl::FixedSize());
+    return area.addSubWindow(standIn, HostFlags)->minimumSizeHint();
 }
 
 } // namespace editor

@@ -1,6 +1,6 @@
 // Editors in the main window's device area, as a person meets them: closed
-// through their own title bar, window menu and Ctrl+F4, and what a close
-// gives back to the toolbar and the panel.
+// through their own title bar, window menu and Ctrl+F4, what a close gives
+// back to the toolbar and the panel, and where they open.
 #include "EditorFixture.h"
 #include "app/MDIFrmMain.h"
 #include "link/windows/FrmDevice.h"
@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 
@@ -102,6 +104,12 @@ protected:
                   devlink::PanelBlack);
         EXPECT_EQ(editor::DevWindow(slot), w); // kept for the run
         EXPECT_TRUE(messages->allConsumed());
+    }
+
+    // The window lies whole inside the part of the device area in view.
+    static bool wholeInView(QMdiSubWindow* sub)
+    {
+        return QRect(QPoint(), sub->mdiArea()->viewport()->size()).contains(sub->geometry());
     }
 
     std::unique_ptr<MDIFrmMain> main;
@@ -248,4 +256,82 @@ TEST_F(HostedEditorTest, EditBeforeConnectThenCloseFreesTheToolbarAndThePanel)
     main->Timer7_Timer();
     EXPECT_TRUE(enabled(MDIFrmMain::ConnectionCmd));
     EXPECT_FALSE(model::DeviceTable[0].Used);
+}
+
+TEST_F(HostedEditorTest, OnAScreenSmallerThanAnEditorTheMainWindowIsMaximisedAndTheAreaScrolls)
+{
+    const QSize screen = main->screen()->availableGeometry().size();
+    const QSize editorSize = editor::HostedEditorSize();
+    ASSERT_TRUE(screen.width() < editorSize.width() || screen.height() < editorSize.height())
+        << "this test needs a screen smaller than an editor";
+    EXPECT_TRUE(main->isMaximized());
+
+    listOffline(0);
+    editor::FrmCtrl* w = edit(0);
+    ASSERT_TRUE(w);
+    QMdiSubWindow* sub = frameOf(w);
+    EXPECT_EQ(sub->size(), editorSize);
+    EXPECT_GE(sub->x(), 0);
+    EXPECT_GE(sub->y(), 0);
+    QMdiArea* area = main->DeviceArea();
+    QScrollBar* across = area->horizontalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([across] { return across->isVisible(); }));
+    EXPECT_EQ(sub->x(), 0); // wider than the area: at its left edge
+    across->setValue(across->maximum());
+    EXPECT_LE(sub->geometry().right(), area->viewport()->width() - 1); // the right edge comes into view
+    across->setValue(0);
+    EXPECT_EQ(sub->x(), 0);
+}
+
+// Run on a screen of their own that holds an editor (see tests/CMakeLists.txt).
+TEST_F(HostedEditorTest, OnAWideScreenTheDefaultMainWindowHoldsEveryEditorWhole)
+{
+    const QRect screen = main->screen()->availableGeometry();
+    ASSERT_TRUE(screen.width() >= 1280 && screen.height() >= 900) << "this test needs a wide screen";
+    EXPECT_FALSE(main->isMaximized());
+    EXPECT_LE(main->width(), screen.width());
+    EXPECT_LE(main->height(), screen.height());
+
+    listOffline(0);
+    listOffline(1);
+    devlink::ArrangeDeviceWindows();
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        editor::FrmCtrl* w = edit(slot);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(frameOf(w)->size(), editor::HostedEditorSize());
+        EXPECT_TRUE(wholeInView(frameOf(w)))
+            << frameOf(w)->geometry().x() << "," << frameOf(w)->geometry().y();
+    }
+    QMdiArea* area = main->DeviceArea();
+    QCoreApplication::processEvents(); // the area lays out its scroll bars
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+
+    // Dragged partly out of the area, the window reopens whole inside it.
+    QMdiSubWindow* sub = frameOf(editor::DevWindow(0));
+    sub->move(-300, 200);
+    messages->expect(AreYouSure, "Close window", ui::MsgAnswer::Yes);
+    clickTitleButton(sub, QStyle::SC_TitleBarCloseButton);
+    ASSERT_TRUE(edit(0));
+    EXPECT_TRUE(wholeInView(sub)) << sub->x() << "," << sub->y();
+}
+
+// A picture of a connected editor in a main window of the default size, for
+// a person to look at, when VELMORA_SHOTS names a folder.
+TEST_F(HostedEditorTest, WideScreenPicture)
+{
+    const QString folder = qEnvironmentVariable("VELMORA_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP();
+    connectProcessor(0, "127.0.0.2");
+    devlink::ShowDevice(0);
+    editor::FrmCtrl* w = edit(0);
+    ASSERT_TRUE(w);
+    w->SetTab(0);
+    for (int n = 0; n < 5; ++n) // meters and LEDs with readings
+        w->Timer1_Timer(0);
+    QDir().mkpath(folder);
+    QCoreApplication::processEvents(); // the area lays out its scroll bars
+    EXPECT_TRUE(main->grab().save(folder + "/editor-in-main-window.png"));
 }
