@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QResizeEvent>
+#include <QScreen>
 
 namespace app {
 namespace {
@@ -77,11 +78,14 @@ MDIFrmMain::MDIFrmMain()
 
     area_ = new QMdiArea(this);
     area_->setObjectName("DeviceArea");
+    // A window that reaches beyond the visible area stays reachable.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
 
     Timer7 = new QTimer(this);
     connect(Timer7, &QTimer::timeout, this, &MDIFrmMain::Timer7_Timer);
-    resize(1024, 700);
+    SetStartSize();
     devlink::SetMainWindowSide(this);
     // The device panels' Edit opens the channel editor through this opener.
     devlink::SetEditorOpener(editor::OpenEditor);
@@ -198,6 +202,19 @@ void MDIFrmMain::Timer7_Timer()
     Command1[IpSearchCmd]->setVisible(model::CurConnType == model::ConnTcp);
     Command1[IdIpCmd]->setEnabled(model::DeviceTable[0].Used && model::DeviceTable[0].State == 1);
     Timer7->setInterval(1000);
+}
+
+void MDIFrmMain::SetStartSize()
+{
+    const int frame = 2 * area_->frameWidth();
+    const QSize start = editor::HostedEditorSize() + QSize(frame, frame + toolbar_->height());
+    resize(start);
+    // The window manager's frame is not known before the window shows; the
+    // area scrolls over what it may cover.
+    const QScreen* where = screen();
+    if (where && (start.width() > where->availableGeometry().width() ||
+                  start.height() > where->availableGeometry().height()))
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 double MDIFrmMain::ExitLeftTwips(double windowWidthTwips)

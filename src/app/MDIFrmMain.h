@@ -77,6 +77,9 @@ private:
     void SaveLastRun();
     void ReleaseDevices();
     void MDIForm_Resize();
+    // Large enough to hold one channel editor whole; maximised on a screen
+    // too small for that.
+    void SetStartSize();
 
     QMdiArea* area_;
     QWidget* toolbar_;

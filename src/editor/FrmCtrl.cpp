@@ -49,7 +49,7 @@ constexpr int FirstPollMs = 2000;
 FrmCtrl::FrmCtrl(int slot, QWidget* parent) : QWidget(parent), slot_(slot)
 {
     ui::NameControl(this, "FrmCtrl", slot);
-    setFixedSize(ui::TwipsToPx(WidthTwips), ui::TwipsToPx(HeightTwips));
+    setFixedSize(FixedSize());
     // The layout's twips tables were drawn for an 8-point face.
     QFont small = font();
     small.setPointSizeF(8);
@@ -118,6 +118,11 @@ void FrmCtrl::SetTab(int page)
 QMdiSubWindow* FrmCtrl::subWindow() const
 {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QSize FrmCtrl::FixedSize()
+{
+    return {ui::TwipsToPx(WidthTwips), ui::TwipsToPx(HeightTwips)};
 }
 
 QString FrmCtrl::Caption(int slot)

@@ -76,6 +76,8 @@ public:
 
     // The caption of the slot's editor window.
     static QString Caption(int slot);
+    // The window's fixed size, in pixels at 96 dpi.
+    static QSize FixedSize();
 
     // Each parameter family connects its controls' handlers here, once per
     // window, when the window is built; windows built before a registration

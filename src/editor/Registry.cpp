@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
+#include <algorithm>
 #include <array>
 
 namespace editor {
@@ -44,22 +45,38 @@ eq::OutputGraphView GraphOf(int slot, int output)
     return {w->Picture1[output], w->Option3[output]->isChecked()};
 }
 
+// Minimise and close, no maximise. The close button, the window menu and its
+// Close (Ctrl+F4) come only with the system menu.
+constexpr Qt::WindowFlags HostFlags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                      Qt::WindowCloseButtonHint;
+
 // The editor's windows live in the main window's document area when there
-// is one; minimise, no maximise.
+// is one.
 void Host(FrmCtrl* w)
 {
     devlink::MainWindowSide* side = devlink::MainSide();
     if (w->parentWidget() || !side || !side->DeviceArea())
         return;
-    QMdiSubWindow* sub =
-        side->DeviceArea()->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* sub = side->DeviceArea()->addSubWindow(w, HostFlags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
     QObject::connect(sub, &QMdiSubWindow::windowStateChanged, w, [w](Qt::WindowStates, Qt::WindowStates now) {
         if ((now & Qt::WindowActive) && w->isOpen())
             w->Form_Activate();
     });
+}
+
+// Moves a shown window to where it lies whole inside the visible area, as
+// near to its place as it can; a window larger than the area goes to the
+// left or top edge, and the area's scroll bars reach the rest.
+void KeepInside(QMdiSubWindow* sub)
+{
+    const QSize room = sub->mdiArea()->viewport()->size();
+    const auto within = [](int at, int size, int roomSize) {
+        return std::clamp(at, 0, std::max(0, roomSize - size));
+    };
+    sub->move(within(sub->x(), sub->width(), room.width()), within(sub->y(), sub->height(), room.height()));
 }
 
 } // namespace
@@ -101,9 +118,20 @@ bool OpenEditor(int slot)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
         sub->show();
         sub->adjustSize();
+        KeepInside(sub);
     }
     w->activateWindow();
     return true;
+}
+
+QSize HostedEditorSize()
+{
+    // Measured on a stand-in of the editor's size in an area of its own, so
+    // that the style decides the frame as it does for the real window.
+    QMdiArea area;
+    auto* standIn = new QWidget;
+    standIn->setFixedSize(FrmCtrl::FixedSize());
+    return area.addSubWindow(standIn, HostFlags)->minimumSizeHint();
 }
 
 } // namespace editor
