@@ -33,8 +33,6 @@ int GridRow(int m, int divisions)
 const char* const PhaseTexts[9] = {"+180", "+135", "+90", "+45", " 0", "-45", "-90", "-135", "-180"};
 const char* const XoTypes[9] = {"   Bypass",   "Buttw -6dB",  "Buttw -12dB",  "LRiley -12dB", "Bessel -12dB",
                                 "Buttw -18dB", "Buttw -24dB", "LRiley -24dB", "Bessel -24dB"};
-const char* const FreqMarks[4] = {"20Hz", "100Hz", "1KHz", "10KHz"};
-constexpr int FreqMarkColumn[4] = {0, 192, 383, 575};
 
 void BuildGraph(Controls& c, QWidget* page, int o, const QString& who)
 {
@@ -51,11 +49,7 @@ void BuildGraph(Controls& c, QWidget* page, int o, const QString& who)
                          who + QStringLiteral(" graph phase line %1").arg(k + 1));
         c.Label9[9 * o + k]->hide();
     }
-    for (int n = 0; n < 4; ++n)
-        build::Label(page,
-                     {Graph.left + FreqMarkColumn[n] * 15 - (n == 3 ? 600 : 0), Graph.top + Graph.height + 30,
-                      700, 240},
-                     FreqMarks[n]);
+    build::FrequencyMarks(page, Graph);
     for (int b = 0; b < 5; ++b) {
         const int j = 5 * o + b;
         QLabel* marker = build::Label(canvas, {750 + 1500 * b, 1380, 120, 120}, QString::number(b + 1),

@@ -1,7 +1,9 @@
 // The graph view of an output page: scale values and labels of SetOffset,
-// magnitude and phase label sets, and the graph lookup the plotting uses.
+// magnitude and phase label sets, and the frequency marks.
 #include "EditorFixture.h"
+#include "eq/CurveStore.h"
 #include "eq/GraphScale.h"
+#include "eq/windows/GraphCanvas.h"
 #include "eq/windows/OutputPlot.h"
 #include "ui/controls/UpDown.h"
 
@@ -73,4 +75,40 @@ TEST_F(GraphViewTest, PhaseViewSwapsTheLabelsAndHidesStepAndOffset)
     EXPECT_TRUE(w->Frame30[0]->isVisibleTo(w));
     EXPECT_TRUE(w->Label17[6]->isVisibleTo(w));
     EXPECT_FALSE(w->Label9[8]->isVisibleTo(w));
+}
+
+// Each mark stands under the grid column of its own frequency: the text is
+// centred on the column (the first starts at the graph's left edge), the
+// grid has a line there, and the plotted frequency of that column is the
+// mark's.
+TEST_F(GraphViewTest, FrequencyMarksStandUnderTheirGridColumns)
+{
+    editor::FrmCtrl* w = openOffline();
+    ASSERT_TRUE(w);
+    w->SetTab(1);
+    eq::GraphCanvas* graph = w->Picture1[0];
+    const QImage& picture = graph->Picture();
+    struct Mark {
+        const char* text;
+        int column;
+        double hz;
+    };
+    const Mark marks[] = {{"20Hz", 0, 20}, {"100Hz", 134, 100}, {"1KHz", 326, 1000}, {"10KHz", 517, 10000}};
+    for (const Mark& m : marks) {
+        QLabel* found = nullptr;
+        for (QLabel* l : graph->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->text() == m.text)
+                found = l;
+        ASSERT_TRUE(found) << m.text;
+        const QRect r = found->geometry().translated(-graph->pos());
+        const int advance = found->fontMetrics().horizontalAdvance(m.text);
+        EXPECT_GE(r.top(), graph->height()) << m.text;
+        EXPECT_GE(r.width(), advance) << m.text;
+        if (m.column == 0)
+            EXPECT_EQ(r.left(), 0);
+        else
+            EXPECT_NEAR(r.left() + r.width() / 2.0, m.column + 0.5, 1.0) << m.text;
+        EXPECT_EQ(picture.pixelColor(m.column, 180), QColor(Qt::black)) << m.text;
+        EXPECT_NEAR(eq::GridFrequency(m.column) / m.hz, 1.0, 0.01) << m.text;
+    }
 }
