@@ -1,10 +1,15 @@
 // The graph view of an output page: scale values and labels of SetOffset,
-// magnitude and phase label sets, and the frequency marks.
+// magnitude and phase label sets, the frequency marks, and the graph at a
+// display scale other than 96 dpi.
+#include "CurvePixels.h"
 #include "EditorFixture.h"
+#include "app/MDIFrmMain.h"
 #include "eq/CurveStore.h"
 #include "eq/GraphScale.h"
 #include "eq/windows/GraphCanvas.h"
 #include "eq/windows/OutputPlot.h"
+#include "model/Tables.h"
+#include "ui/controls/NumBox.h"
 #include "ui/controls/UpDown.h"
 
 #include <QGroupBox>
@@ -111,4 +116,45 @@ TEST_F(GraphViewTest, FrequencyMarksStandUnderTheirGridColumns)
         EXPECT_EQ(picture.pixelColor(m.column, 180), QColor(Qt::black)) << m.text;
         EXPECT_NEAR(eq::GridFrequency(m.column) / m.hz, 1.0, 0.01) << m.text;
     }
+}
+
+// Start-up records a display scale of 0.8 on a 120 dpi screen, then the main
+// window loads. The graphs keep their 96 dpi geometry: a +10 dB peak at 1 kHz
+// lies where the +10 dB and 1 kHz grid lines cross, and a display that scales
+// each pixel by 1.25 shows the curve on the same grid line.
+TEST_F(GraphViewTest, AtDisplayScale08OneKilohertzPlotsOnItsGridColumn)
+{
+    model::DpiFactor = 0.8;
+    app::MDIFrmMain main;
+    ASSERT_TRUE(main.MDIForm_Load());
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    w->SetTab(1);
+    w->SSTab1_Click();
+    typeAndEnter(w->Text4[0], "1000");
+    typeAndEnter(w->Text5[0], "10");
+    typeAndEnter(w->Text12[0], "10");
+    ASSERT_EQ(w->Text12[0]->text(), "10");
+    EXPECT_DOUBLE_EQ(eq::OutMagScale[0][0], 191.0 / 60);
+    const QColor red = eq::OutputColour(0);
+
+    const QImage& picture = w->Picture1[0]->Picture();
+    const CurveTop peak = HighestPoint(picture, red);
+    EXPECT_NEAR(peak.column, 326, 1.5);
+    EXPECT_EQ(peak.row, 63);                 // row 64, two pixels wide upwards
+    EXPECT_EQ(TopRow(picture, 10, red), 94); // 0 dB at 25 Hz
+
+    const double ratio = 1.25;
+    const QImage shown = RenderedAt(w->Picture1[0], ratio);
+    const CurveTop shownPeak = HighestPoint(shown, red);
+    int gridLine = -1; // the 1 kHz line, below the curve (900 Hz is at 396, 2 kHz at 478)
+    for (int x = 400; x < 420 && gridLine < 0; ++x)
+        if (shown.pixelColor(x, int(180 * ratio)) == QColor(Qt::black))
+            gridLine = x;
+    EXPECT_NEAR(gridLine, 326 * ratio, 1.0);
+    EXPECT_NEAR(shownPeak.column, gridLine, 2.0);
+    EXPECT_NEAR(shownPeak.row, 64 * ratio, 2.0);
+    const QString folder = qEnvironmentVariable("VELMORA_SHOTS", "/tmp/shots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(RenderedAt(w, ratio).save(folder + "/output1-at-120dpi.png"));
 }
