@@ -1,6 +1,6 @@
 // The graph view of an output page: scale values and labels of SetOffset,
-// magnitude and phase label sets, the frequency marks, and the graph at a
-// display scale other than 96 dpi.
+// magnitude and phase label sets, the frequency marks, the view every opening
+// starts from, and the graph at a display scale other than 96 dpi.
 #include "CurvePixels.h"
 #include "EditorFixture.h"
 #include "app/MDIFrmMain.h"
@@ -116,6 +116,39 @@ TEST_F(GraphViewTest, FrequencyMarksStandUnderTheirGridColumns)
         EXPECT_EQ(picture.pixelColor(m.column, 180), QColor(Qt::black)) << m.text;
         EXPECT_NEAR(eq::GridFrequency(m.column) / m.hz, 1.0, 0.01) << m.text;
     }
+}
+
+// Phase, another step and offset, close and open again: the window starts
+// from the magnitude view with its frames, labels and grid.
+TEST_F(GraphViewTest, EveryOpeningShowsTheMagnitudeView)
+{
+    editor::FrmCtrl* w = openOffline();
+    ASSERT_TRUE(w);
+    w->SetTab(3);
+    w->SSTab1_Click();
+    w->UpDown4[2]->StepBy(1);
+    w->Option4[2]->click();
+    ASSERT_TRUE(w->Option4[2]->isChecked());
+    ASSERT_FALSE(w->Frame30[2]->isVisibleTo(w));
+    messages->expect("            Are you sure ? ", "Close window", ui::MsgAnswer::Yes);
+    ASSERT_TRUE(w->close());
+
+    w = open(0);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Option3[2]->isChecked());
+    EXPECT_FALSE(w->Option4[2]->isChecked());
+    w->SetTab(3);
+    EXPECT_TRUE(w->Frame30[2]->isVisibleTo(w));
+    EXPECT_TRUE(w->Frame31[2]->isVisibleTo(w));
+    EXPECT_TRUE(w->Label17[14]->isVisibleTo(w));
+    EXPECT_FALSE(w->Label9[18]->isVisibleTo(w));
+    EXPECT_EQ(w->UpDown4[2]->value(), 1);
+    EXPECT_EQ(magLabels(w, 2), QStringList({"30", "20", "10", "0", "-10", "-20", "-30"}));
+    // The magnitude grid's +20 dB line (row 32) lies between two phase lines.
+    const QImage& picture = w->Picture1[2]->Picture();
+    EXPECT_EQ(picture.pixelColor(200, 32), QColor(Qt::black));
+    EXPECT_EQ(picture.pixelColor(200, 24), QColor(Qt::white));
+    EXPECT_EQ(HighestPoint(picture, eq::OutputColour(2)).row, 94); // the flat 0 dB line
 }
 
 // Start-up records a display scale of 0.8 on a 120 dpi screen, then the main
