@@ -148,18 +148,26 @@ struct DynamicsColumn {
     int maximum;
     const ui::NumBoxSpec* spec;
     const char* words;
+    const char* caption;
+    int axis; // twips from the frame's left edge
 };
 
+// Each column: the value box, its slider under it and the caption under the
+// slider, all centred on one axis. A caption is wrapped between its words;
+// the axes leave room between the longest lines of neighbouring captions.
 void BuildDynamics(Controls& c, QGroupBox* frame, int o, const QString& who, const DynamicsColumn* columns,
                    int count)
 {
     for (int n = 0; n < count; ++n) {
         const DynamicsColumn& col = columns[n];
-        const int x = 90 + 720 * n;
-        (c.*col.slider)[o] = Place(new ui::Slider(Qt::Vertical, col.maximum, frame), {x + 60, 270, 420, 1900},
-                                   col.sliderName, o, who + " " + col.words + " slider");
-        (c.*col.box)[o] = Place(new ui::NumBox(*col.spec, frame), {x, 2220, 690, 300}, col.boxName, o,
-                                who + " " + col.words);
+        (c.*col.box)[o] = Place(new ui::NumBox(*col.spec, frame), {col.axis - 345, 240, 690, 300},
+                                col.boxName, o, who + " " + col.words);
+        (c.*col.slider)[o] =
+            Place(new ui::Slider(Qt::Vertical, col.maximum, frame), {col.axis - 210, 570, 420, 1560},
+                  col.sliderName, o, who + " " + col.words + " slider");
+        QLabel* caption = build::Label(frame, {col.axis - 420, 2160, 840, 420}, col.caption);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        caption->setWordWrap(true);
     }
 }
 
@@ -168,18 +176,23 @@ void BuildCompressorAndLimiter(Controls& c, QWidget* page, int o, const QString&
     using namespace ui::boxes;
     const DynamicsColumn compressor[5] = {
         {&Controls::Slider400, &Controls::Text400, "Slider400", "Text400", 240, &Dynamics,
-         "compressor threshold"},
-        {&Controls::Slider401, &Controls::Text401, "Slider401", "Text401", 31, &Ratio, "compressor ratio"},
-        {&Controls::Slider402, &Controls::Text402, "Slider402", "Text402", 100, &Knee, "compressor knee"},
+         "compressor threshold", "Threshold [dBu]", 450},
+        {&Controls::Slider401, &Controls::Text401, "Slider401", "Text401", 31, &Ratio, "compressor ratio",
+         "Ratio [In:Out]", 1170},
+        {&Controls::Slider402, &Controls::Text402, "Slider402", "Text402", 100, &Knee, "compressor knee",
+         "S/H Knee [%]", 1890},
         {&Controls::Slider403, &Controls::Text403, "Slider403", "Text403", 29, &Dynamics,
-         "compressor release"},
-        {&Controls::Slider404, &Controls::Text404, "Slider404", "Text404", 29, &Dynamics,
-         "compressor attack"},
+         "compressor release", "Release [sec.]", 2670},
+        {&Controls::Slider404, &Controls::Text404, "Slider404", "Text404", 29, &Dynamics, "compressor attack",
+         "Attack [ms]", 3390},
     };
     const DynamicsColumn limiter[3] = {
-        {&Controls::Slider4, &Controls::Text9, "Slider4", "Text9", 240, &Dynamics, "limiter threshold"},
-        {&Controls::Slider5, &Controls::Text10, "Slider5", "Text10", 29, &Dynamics, "limiter release"},
-        {&Controls::Slider6, &Controls::Text11, "Slider6", "Text11", 29, &Dynamics, "limiter attack"},
+        {&Controls::Slider4, &Controls::Text9, "Slider4", "Text9", 240, &Dynamics, "limiter threshold",
+         "Threshold [dBu]", 450},
+        {&Controls::Slider5, &Controls::Text10, "Slider5", "Text10", 29, &Dynamics, "limiter release",
+         "Release [sec.]", 1260},
+        {&Controls::Slider6, &Controls::Text11, "Slider6", "Text11", 29, &Dynamics, "limiter attack",
+         "Attack [ms]", 1980},
     };
     QGroupBox* cmp = build::Frame(page, {9480, 3450, 3780, 3090}, "RMS Compressor");
     BuildDynamics(c, cmp, o, who, compressor, 5);
