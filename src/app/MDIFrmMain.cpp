@@ -10,7 +10,6 @@
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "model/Tables.h"
 #include "seams/Seams.h"
 #include "ui/Twips.h"
 
@@ -122,7 +121,6 @@ bool MDIFrmMain::MDIForm_Load()
     model::ModelIndex.fill(0);
     if (!devlink::InitCommLinks())
         return false;
-    model::BuildStartupTables();
 
     model::InitCfg = devlink::ReadInitCfg();
     if (!model::IsSerialType(model::InitCfg.ConnType))

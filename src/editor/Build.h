@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 
 class QComboBox;
 class QGroupBox;
@@ -37,6 +38,9 @@ QLabel* Label(QWidget* parent, const Rect& r, const QString& caption, const char
               int index = -1, const QString& words = {});
 // A label whose text or colour changes on every meter poll.
 QLabel* PollLabel(QWidget* parent, const Rect& r, const QString& caption, const char* family, int index);
+// The four frequency marks "20Hz" .. "10KHz" under a response graph placed at
+// `graph` of the same parent, each under its frequency's grid column.
+std::array<QLabel*, 4> FrequencyMarks(QWidget* parent, const Rect& graph);
 QComboBox* Combo(QWidget* parent, const Rect& r, const QStringList& items, const char* family, int index,
                  const QString& words);
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <vector>
@@ -159,13 +160,18 @@ void FrmCtrl::Form_Load()
         const model::FlagGuard inhibit(model::TxInhibit, true);
         // The graph view is set before the fill, so that the fill's own last
         // step plots each graph once with it; only a fill that stopped short
-        // of that step leaves the plotting to this window.
+        // of that step leaves the plotting to this window. Every opening
+        // starts from the magnitude view, whatever the window last showed.
         for (int o = 0; o < 8; ++o) {
             {
                 const model::FlagGuard updating(model::Updating, true);
+                const QSignalBlocker mag(Option3[o]), phase(Option4[o]);
+                Option3[o]->setChecked(true);
                 UpDown4[o]->setValue(1);
                 UpDown5[o]->setValue(12);
             }
+            Frame30[o]->setVisible(true);
+            Frame31[o]->setVisible(true);
             SetOffset(o);
         }
         if (!LoadProgramInWindow())

@@ -7,6 +7,7 @@
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Tables.h"
 #include "ui/controls/UpDown.h"
 
 #include <QGroupBox>
@@ -14,12 +15,6 @@
 #include <QRadioButton>
 
 namespace editor {
-
-namespace {
-// The graph constants at 96 dots per inch: the geometry is laid out there
-// and Qt scales the pixels.
-constexpr double DpiFactor = 1.0;
-} // namespace
 
 void FrmCtrl::ConnectGraphView()
 {
@@ -42,7 +37,7 @@ void FrmCtrl::SetOffset(int o)
     const float step = float(s + 1) * 0.5f;
     eq::OutStep[slot][o] = step;
     Label16[o]->setText(" " + model::NumberText(step * 10.0f));
-    eq::OutMagScale[slot][o] = (191 / DpiFactor) / (double(step) * 60);
+    eq::OutMagScale[slot][o] = (191 / model::GraphDpiFactor) / (double(step) * 60);
     for (int m = 0; m < 7; ++m)
         Label17[7 * o + m]->setText(model::NumberText(step * float(30 - 10 * m) - float(offset)));
 }

@@ -32,8 +32,6 @@ int GridRow(int m, int divisions)
 const char* const PhaseTexts[9] = {"+180", "+135", "+90", "+45", " 0", "-45", "-90", "-135", "-180"};
 const char* const XoTypes[9] = {"   Bypass",   "Buttw -6dB",  "Buttw -12dB",  "LRiley -12dB", "Bessel -12dB",
                                 "Buttw -18dB", "Buttw -24dB", "LRiley -24dB", "Bessel -24dB"};
-const char* const FreqMarks[4] = {"20Hz", "100Hz", "1KHz", "10KHz"};
-constexpr int FreqMarkColumn[4] = {0, 192, 383, 575};
 
 void BuildGraph(Controls& c, QWidget* page, int o, const QString& who)
 {
@@ -48,11 +46,7 @@ void BuildGraph(Controls& c, QWidget* page, int o, const QString& who)
             build::Label(page, {60, GridRow(k, 8), 540, 240}, PhaseTexts[k], "Label9", 9 * o + k);
         c.Label9[9 * o + k]->hide();
     }
-    for (int n = 0; n < 4; ++n)
-        build::Label(page,
-                     {Graph.left + FreqMarkColumn[n] * 15 - (n == 3 ? 600 : 0), Graph.top + Graph.height + 30,
-                      700, 240},
-                     FreqMarks[n]);
+    build::FrequencyMarks(page, Graph);
     for (int b = 0; b < 5; ++b) {
         const int j = 5 * o + b;
         QLabel* marker =
@@ -144,18 +138,26 @@ struct DynamicsColumn {
     int maximum;
     const ui::NumBoxSpec* spec;
     const char* words;
+    const char* caption;
+    int axis; // twips from the frame's left edge
 };
 
+// Each column: the value box, its slider under it and the caption under the
+// slider, all centred on one axis. A caption is wrapped between its words;
+// the axes leave room between the longest lines of neighbouring captions.
 void BuildDynamics(Controls& c, QGroupBox* frame, int o, const QString& who, const DynamicsColumn* columns,
                    int count)
 {
     for (int n = 0; n < count; ++n) {
         const DynamicsColumn& col = columns[n];
-        const int x = 90 + 720 * n;
-        (c.*col.slider)[o] = Place(new ui::Slider(Qt::Vertical, col.maximum, frame), {x + 60, 270, 420, 1900},
-                                   col.sliderName, o, who + " " + col.words + " slider");
-        (c.*col.box)[o] = Place(new ui::NumBox(*col.spec, frame), {x, 2220, 690, 300}, col.boxName, o,
-                                who + " " + col.words);
+        (c.*col.box)[o] = Place(new ui::NumBox(*col.spec, frame), {col.axis - 345, 240, 690, 300},
+                                col.boxName, o, who + " " + col.words);
+        (c.*col.slider)[o] =
+            Place(new ui::Slider(Qt::Vertical, col.maximum, frame), {col.axis - 210, 570, 420, 1560},
+                  col.sliderName, o, who + " " + col.words + " slider");
+        QLabel* caption = build::Label(frame, {col.axis - 420, 2160, 840, 420}, col.caption);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        caption->setWordWrap(true);
     }
 }
 
@@ -164,18 +166,23 @@ void BuildCompressorAndLimiter(Controls& c, QWidget* page, int o, const QString&
     using namespace ui::boxes;
     const DynamicsColumn compressor[5] = {
         {&Controls::Slider400, &Controls::Text400, "Slider400", "Text400", 240, &Dynamics,
-         "compressor threshold"},
-        {&Controls::Slider401, &Controls::Text401, "Slider401", "Text401", 31, &Ratio, "compressor ratio"},
-        {&Controls::Slider402, &Controls::Text402, "Slider402", "Text402", 100, &Knee, "compressor knee"},
+         "compressor threshold", "Threshold [dBu]", 450},
+        {&Controls::Slider401, &Controls::Text401, "Slider401", "Text401", 31, &Ratio, "compressor ratio",
+         "Ratio [In:Out]", 1170},
+        {&Controls::Slider402, &Controls::Text402, "Slider402", "Text402", 100, &Knee, "compressor knee",
+         "S/H Knee [%]", 1890},
         {&Controls::Slider403, &Controls::Text403, "Slider403", "Text403", 29, &Dynamics,
-         "compressor release"},
-        {&Controls::Slider404, &Controls::Text404, "Slider404", "Text404", 29, &Dynamics,
-         "compressor attack"},
+         "compressor release", "Release [sec.]", 2670},
+        {&Controls::Slider404, &Controls::Text404, "Slider404", "Text404", 29, &Dynamics, "compressor attack",
+         "Attack [ms]", 3390},
     };
     const DynamicsColumn limiter[3] = {
-        {&Controls::Slider4, &Controls::Text9, "Slider4", "Text9", 240, &Dynamics, "limiter threshold"},
-        {&Controls::Slider5, &Controls::Text10, "Slider5", "Text10", 29, &Dynamics, "limiter release"},
-        {&Controls::Slider6, &Controls::Text11, "Slider6", "Text11", 29, &Dynamics, "limiter attack"},
+        {&Controls::Slider4, &Controls::Text9, "Slider4", "Text9", 240, &Dynamics, "limiter threshold",
+         "Threshold [dBu]", 450},
+        {&Controls::Slider5, &Controls::Text10, "Slider5", "Text10", 29, &Dynamics, "limiter release",
+         "Release [sec.]", 1260},
+        {&Controls::Slider6, &Controls::Text11, "Slider6", "Text11", 29, &Dynamics, "limiter attack",
+         "Attack [ms]", 1980},
     };
     QGroupBox* cmp = build::Frame(page, {9480, 3450, 3780, 3090}, "RMS Compressor");
     BuildDynamics(c, cmp, o, who, compressor, 5);

@@ -12,24 +12,17 @@ namespace {
 
 std::array<std::unique_ptr<SlotCurves>, model::SlotCount> Slots;
 
-// The grid frequencies follow PointsPerDecade, which changes only with the
-// display scale; recomputed when it does.
-struct FrequencyGrid {
-    double pointsPerDecade = 0;
-    Curve hz{};
-};
-FrequencyGrid Grid;
-
 } // namespace
 
 double GridFrequency(int i)
 {
-    if (Grid.pointsPerDecade != model::PointsPerDecade) {
-        Grid.pointsPerDecade = model::PointsPerDecade;
+    static const Curve hz = [] {
+        Curve grid{};
         for (int k = 0; k < GridPoints; ++k)
-            Grid.hz[k] = 20 * std::pow(10.0, k / Grid.pointsPerDecade);
-    }
-    return Grid.hz[i];
+            grid[k] = 20 * std::pow(10.0, k / model::PointsPerDecade);
+        return grid;
+    }();
+    return hz[i];
 }
 
 SlotCurves& SlotGraph(int dev)

@@ -16,8 +16,7 @@ namespace eq {
 
 // The logarithmic frequency grid: point i is pixel column i.
 inline constexpr int GridPoints = 576;
-// Frequency of grid point i: 20 * 10^(i / PointsPerDecade) Hz (20 Hz .. 20 kHz
-// at 96 dpi).
+// Frequency of grid point i: 20 * 10^(i / PointsPerDecade) Hz, 20 Hz .. 20 kHz.
 double GridFrequency(int i);
 
 inline constexpr int OutputBands = 40;    // band j = 5 x output + 0..4

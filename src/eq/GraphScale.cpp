@@ -1,6 +1,7 @@
 #include "eq/GraphScale.h"
 
 #include "model/Reset.h"
+#include "model/Tables.h"
 
 namespace eq {
 
@@ -15,7 +16,7 @@ void ResetGraphScale()
     for (auto& slot : OutStep)
         slot.fill(1.0f);
     for (auto& slot : OutMagScale)
-        slot.fill(191.0 / 60.0);
+        slot.fill(model::MagScale); // step 1: the input graph's scale
 }
 
 namespace {

@@ -60,23 +60,12 @@ const std::array<QString, 2> DelayUnitText{QStringLiteral(" ms"), QStringLiteral
 const std::array<double, 97> BwTable = MakeBwTable();
 const double TwipsPerDecade = GraphWidth / GraphSpan();
 
-double DpiFactor = 1.0;
-double MagScale = 0;
-double GraphY0 = 0;
-double PointsPerDecade = 0;
+const double PointsPerDecade = (575 / GraphDpiFactor) / GraphSpan();
 
-void BuildStartupTables()
-{
-    MagScale = (191 / DpiFactor) / 60;
-    GraphY0 = 95.4 / DpiFactor;
-    PointsPerDecade = (575 / DpiFactor) / GraphSpan();
-}
+double DpiFactor = 1.0;
 
 namespace {
-const ResetHook resetScales([] {
-    DpiFactor = 1.0;
-    BuildStartupTables();
-});
+const ResetHook resetDisplayScale([] { DpiFactor = 1.0; });
 } // namespace
 
 } // namespace model

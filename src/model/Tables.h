@@ -1,7 +1,6 @@
 // The start-up value and text tables: how a stored index becomes a threshold,
 // time, frequency, bandwidth or caption, and the scales of the response graphs.
-// Tables are read-only; only the graph scales that follow the display scale
-// are computed by BuildStartupTables().
+// Tables are read-only.
 #pragma once
 
 #include <QString>
@@ -96,17 +95,20 @@ inline constexpr double GraphMidY = 2895.0 / 2;
 // Horizontal twips per decade of the marker area (20 Hz .. 20 kHz over GraphWidth).
 extern const double TwipsPerDecade;
 
-// Display scale, 1.0 at 96 pixels per inch; set at start-up before the tables
-// are built.
+// Display scale the start-up reads from the screen, 1.0 at 96 pixels per inch.
+// The graphs do not follow it: see GraphDpiFactor.
 extern double DpiFactor;
-// Response graph scales, which follow DpiFactor: pixels per dB, pixel row of
-// 0 dB and 0 degrees, graph points per frequency decade.
-extern double MagScale;
-extern double GraphY0;
-extern double PointsPerDecade;
 
-// Computes the scales that follow DpiFactor. Called once by the main window's
-// load; the state reset calls it again at DpiFactor 1.
-void BuildStartupTables();
+// The response graphs are laid out at 96 dots per inch, as every window is,
+// whatever the display's scale: each graph constant is computed at this
+// factor, and Qt's device-pixel scaling enlarges grid, curve and labels alike.
+// Following the display scale here would stretch the curve against the grid.
+inline constexpr double GraphDpiFactor = 1.0;
+// Pixels per dB of the input equaliser graph (60 dB over 191 pixels).
+inline constexpr double MagScale = (191 / GraphDpiFactor) / 60;
+// Pixel row of 0 dB of the input graph and of 0 degrees of every phase view.
+inline constexpr double GraphY0 = 95.4 / GraphDpiFactor;
+// Graph points (and pixels) per frequency decade: 575 over 20 Hz .. 20 kHz.
+extern const double PointsPerDecade;
 
 } // namespace model

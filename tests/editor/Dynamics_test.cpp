@@ -13,12 +13,35 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace testing_support;
 
 namespace {
 
 class DynamicsTest : public DynamicsFixture {};
+
+// The lines of a word-wrapped label's text as it lays them out, centred, in
+// its parent's pixels.
+std::vector<QRectF> DrawnLines(const QLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<QRectF> lines;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->width());
+        line.setPosition(QPointF(0, y));
+        const qreal w = line.naturalTextWidth();
+        lines.emplace_back(label->x() + (label->width() - w) / 2, label->y() + y, w, line.height());
+        y += line.height();
+    }
+    layout.endLayout();
+    return lines;
+}
 
 } // namespace
 
@@ -196,4 +219,56 @@ TEST_F(DynamicsTest, ApplyShowsBytesBeyondTheirTablesBoundedAndKeepsThem)
     EXPECT_EQ(model::LimByp[0][2], 1);
     EXPECT_EQ(w->Text404[5]->text(), "10");
     EXPECT_EQ(w->Text10[5]->text(), "3.0");
+}
+
+// Under every slider of both frames, left to right in the frame's order, its
+// caption, whole: each wrapped line fits its label and the frame, stays clear
+// of the neighbouring caption's line beside it, and of the frame's buttons.
+TEST_F(DynamicsTest, EverySliderHasItsCaptionUnderIt)
+{
+    editor::FrmCtrl* w = openOffline();
+    ASSERT_TRUE(w);
+    for (int o = 0; o < 8; ++o) {
+        const std::vector<std::pair<ui::Slider*, QString>> frames[2] = {
+            {{w->Slider400[o], "Threshold [dBu]"},
+             {w->Slider401[o], "Ratio [In:Out]"},
+             {w->Slider402[o], "S/H Knee [%]"},
+             {w->Slider403[o], "Release [sec.]"},
+             {w->Slider404[o], "Attack [ms]"}},
+            {{w->Slider4[o], "Threshold [dBu]"},
+             {w->Slider5[o], "Release [sec.]"},
+             {w->Slider6[o], "Attack [ms]"}},
+        };
+        const QWidget* buttons[2] = {w->Command5[o], w->Command7[o]};
+        for (int f = 0; f < 2; ++f) {
+            std::vector<QRectF> previous; // the lines of the caption to the left
+            for (const auto& [slider, text] : frames[f]) {
+                const std::string what = text.toStdString();
+                const QRect s = slider->geometry();
+                const QWidget* frame = slider->parentWidget();
+                QLabel* caption = nullptr;
+                for (QLabel* l : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                    const QRect r = l->geometry();
+                    if (r.top() >= s.bottom() && r.left() <= s.center().x() && r.right() >= s.center().x() &&
+                        (!caption || r.top() < caption->y()))
+                        caption = l;
+                }
+                ASSERT_TRUE(caption) << what;
+                EXPECT_EQ(caption->text(), text);
+                const std::vector<QRectF> lines = DrawnLines(caption);
+                ASSERT_FALSE(lines.empty()) << what;
+                EXPECT_LE(lines.back().bottom(), caption->geometry().bottom() + 1) << what;
+                EXPECT_LT(caption->geometry().bottom(), buttons[f]->geometry().top()) << what;
+                for (std::size_t k = 0; k < lines.size(); ++k) {
+                    EXPECT_LE(lines[k].width(), caption->width()) << what;
+                    EXPECT_NEAR(lines[k].center().x(), s.center().x(), 1.5) << what;
+                    EXPECT_GE(lines[k].left(), 2) << what;
+                    EXPECT_LE(lines[k].right(), frame->width() - 3) << what;
+                    if (k < previous.size())
+                        EXPECT_GE(lines[k].left() - previous[k].right(), 3) << what << " line " << k;
+                }
+                previous = lines;
+            }
+        }
+    }
 }

@@ -113,20 +113,15 @@ TEST_F(TablesTest, TextTablesSpellTheirNumericTwinsAndRise)
     EXPECT_TRUE(std::is_sorted(DuckTimeTable.begin(), DuckTimeTable.end()));
 }
 
-TEST_F(TablesTest, GraphScalesFollowTheDisplayScale)
+// The graphs are laid out at 96 dpi whatever the display scale; Qt scales
+// their pixels (the editor's graph tests show it at 120 dpi).
+TEST_F(TablesTest, GraphScalesAreThoseOf96Dpi)
 {
     EXPECT_EQ(GraphMidY, 1447.5);
     EXPECT_EQ(TwipsPerDecade, 2885.000000000001);
     EXPECT_EQ(MagScale, 3.183333333333333);
     EXPECT_EQ(GraphY0, 95.4);
     EXPECT_EQ(PointsPerDecade, 191.6666666666667);
-
-    DpiFactor = (72.0 / 120) / 0.75; // 120 pixels per inch
-    BuildStartupTables();
-    EXPECT_NEAR(GraphY0, 119.25, 1e-9);
-    EXPECT_NEAR(PointsPerDecade, 239.58, 0.01);
-    EXPECT_NEAR(MagScale, 191 / 0.8 / 60, 1e-12);
-    EXPECT_EQ(TwipsPerDecade, 2885.000000000001);
     EXPECT_EQ(GraphWidth, 8655);
     EXPECT_EQ(GraphHeight, 2895);
     EXPECT_EQ(MarkerHalf, 60);

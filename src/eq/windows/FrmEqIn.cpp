@@ -46,8 +46,6 @@ namespace {
 constexpr editor::build::Rect Graph{720, 540, 8655, 2895};
 const char* const MagTexts[7] = {"+30", "+20", "+10", " 0", "-10", "-20", "-30"};
 const char* const PhaseTexts[9] = {"+180", "+135", "+90", "+45", " 0", "-45", "-90", "-135", "-180"};
-const char* const FreqMarks[4] = {"20Hz", "100Hz", "1KHz", "10KHz"};
-constexpr int FreqMarkColumn[4] = {0, 192, 383, 575};
 const QColor MarkerColours[3] = {{255, 224, 192}, {255, 255, 192}, {192, 255, 192}};
 const QColor LineColour(0, 255, 0);
 const QColor MicColour(255, 255, 0);
@@ -107,12 +105,9 @@ void FrmEqIn::BuildGraph()
     for (int k = 0; k < 9; ++k)
         Label9[k] = editor::build::Label(this, {120, AxisRow(k, 8), 540, 240}, PhaseTexts[k], "Label9", k,
                                          QStringLiteral("Graph phase line %1").arg(k + 1));
+    Label4 = editor::build::FrequencyMarks(this, Graph);
     for (int n = 0; n < 4; ++n)
-        Label4[n] = editor::build::Label(this,
-                                         {Graph.left + FreqMarkColumn[n] * 15 - (n == 3 ? 600 : 0),
-                                          Graph.top + Graph.height + 30, 700, 240},
-                                         FreqMarks[n], "Label4", n,
-                                         QStringLiteral("Frequency mark %1").arg(FreqMarks[n]));
+        ui::NameControl(Label4[n], "Label4", n, "Frequency mark " + Label4[n]->text());
     for (int b = 0; b < 3; ++b) {
         QLabel* marker = editor::build::Label(Picture1, {0, 0, 120, 120}, QString::number(b + 1), "Label5", b,
                                               QStringLiteral("Band %1 marker").arg(b + 1));

@@ -4,7 +4,9 @@
 // outside their fields, the marker drag and its lost or refused ends, Flat
 // Eq, the filter-type dialog, the link boxes and closing.
 #include "../../editor/EditorFixture.h"
+#include "CurvePixels.h"
 #include "ModalDriver.h"
+#include "app/MDIFrmMain.h"
 #include "eq/CurveStore.h"
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmEqIn.h"
@@ -80,8 +82,6 @@ protected:
                 p.at(WorkingProgram + addr + int(n)) = bytes[n];
         });
     }
-
-
 
     editor::FrmCtrl* editor = nullptr;
     std::unique_ptr<eq::FrmEqIn> window;
@@ -677,6 +677,39 @@ TEST_F(FrmEqInTest, TheMagnitudeCurveRunsToTheRightEdge)
     };
     for (int x : {0, 300, 540, 560, 575})
         EXPECT_TRUE(red(x)) << "column " << x;
+}
+
+// The input graph keeps the output graphs' one rule: with a display scale of
+// 0.8 recorded at start-up and the main window loaded, a +10 dB peak at 1 kHz
+// lies where the 1 kHz and +10 dB grid lines cross, and each frequency mark
+// stands under its column.
+TEST_F(FrmEqInTest, AtDisplayScale08OneKilohertzPlotsUnderItsMark)
+{
+    model::DpiFactor = 0.8;
+    app::MDIFrmMain main;
+    ASSERT_TRUE(main.MDIForm_Load());
+    eq::FrmEqIn& win = open(0);
+    typeAndEnter(win.Text4[0], "1000");
+    typeAndEnter(win.Text5[0], "10");
+    typeAndEnter(win.Text12[0], "10");
+    ASSERT_EQ(win.Text12[0]->text(), "10");
+    const QImage& picture = win.Picture1->Picture();
+    const CurveTop peak = HighestPoint(picture, QColor(255, 0, 0));
+    EXPECT_NEAR(peak.column, 326, 1.5);
+    EXPECT_EQ(peak.row, 63); // row 64, two pixels wide upwards
+    EXPECT_EQ(TopRow(picture, 10, QColor(255, 0, 0)), 94);
+    const char* texts[4] = {"20Hz", "100Hz", "1KHz", "10KHz"};
+    const int columns[4] = {0, 134, 326, 517};
+    for (int n = 0; n < 4; ++n) {
+        const QRect r = win.Label4[n]->geometry().translated(-win.Picture1->pos());
+        EXPECT_EQ(win.Label4[n]->text(), texts[n]);
+        EXPECT_GE(r.top(), win.Picture1->height());
+        if (n == 0)
+            EXPECT_EQ(r.left(), 0);
+        else
+            EXPECT_NEAR(r.left() + r.width() / 2.0, columns[n] + 0.5, 1.0) << texts[n];
+        EXPECT_EQ(picture.pixelColor(columns[n], 180), QColor(Qt::black)) << texts[n];
+    }
 }
 
 // A Mic input whose feedback suppressor is chosen has a tab that cannot be

@@ -113,8 +113,8 @@ TEST_F(OutputPlot, MagnitudeCurveLiesOnTheRowsOfItsScale)
     EXPECT_NEAR(CurveRow(image, GridColumnOf(1000), red), 95.4 - 191.0 / 60 * 12, 1.0);
     EXPECT_NEAR(CurveRow(image, 5, red), 95.4, 1.0);
     EXPECT_NEAR(CurveRow(image, 570, red), 95.4, 1.0);
-    // The grid: a black column at 1 kHz (383) where the curve is not.
-    EXPECT_EQ(image.pixelColor(383, 180), QColor(Qt::black));
+    // The grid: a black column at 1 kHz (326) where the curve is not.
+    EXPECT_EQ(image.pixelColor(326, 180), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(200, 10), QColor(Qt::white));
 }
 
