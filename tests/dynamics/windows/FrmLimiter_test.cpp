@@ -16,6 +16,7 @@
 #include "ui/controls/NumBox.h"
 #include "ui/controls/Slider.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
