@@ -66,7 +66,7 @@ void InputRow(Controls& c, QWidget* d, int i)
         const int top = RowTop + RowStep * std::min(i, o) + 285;
         const int height = RowStep * std::abs(o - i) + 30;
         c.Line1000[8 * o + i] =
-            Place(new ui::LineFigure(o > i, d), {4650, top, 1800, height}, "Line1000", 8 * o + i,
+            Place(new ui::LineFigure(o > i, d), {4650, top, 1700, height}, "Line1000", 8 * o + i,
                   QStringLiteral("Input %1 into output %2 line").arg(i + 1).arg(o + 1));
     }
 }
@@ -77,14 +77,16 @@ void OutputRow(Controls& c, QWidget* d, int o)
     const int ch = 8 + o;
     const QString who = ui::ChannelWords(ch);
     c.Label200[o] =
-        StageLabel(d, {6500, y + 150, 700, 300}, QStringLiteral("Out %1").arg(o + 1), "Label200", o);
+        StageLabel(d, {6400, y + 150, 640, 300}, QStringLiteral("Out %1").arg(o + 1), "Label200", o);
+    // The stage boxes are wide enough for "Limiter", the widest stage text,
+    // inside its frame; the output box and the cross-point lines give way.
     for (int s = 0; s < 7; ++s) {
         const int n = 200 + 10 * s + o;
-        c.Label100[n] = StageLabel(d, {7250 + 650 * s, y + 150, 620, 300}, OutputStages[s], "Label100", n);
+        c.Label100[n] = StageLabel(d, {7090 + 690 * s, y + 150, 660, 300}, OutputStages[s], "Label100", n);
     }
     c.Label300[16 + o] =
-        build::Label(d, {11850, y + 180, 700, 240}, QStringLiteral("Outpu%1").arg(o + 1), "Label300", 16 + o);
-    MuteLines(c, d, ch, {6500, y + 60, 5950, 500});
+        build::Label(d, {11970, y + 180, 700, 240}, QStringLiteral("Outpu%1").arg(o + 1), "Label300", 16 + o);
+    MuteLines(c, d, ch, {6400, y + 60, 6170, 500});
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void BuildMutes(Controls& c, QWidget* w, int top)
 
 void BuildLeds(Controls& c, QWidget* w, int top)
 {
-    QGroupBox* panel = build::Frame(w, {60, top + 420, 5200, 2480}, {}, "Frame24");
+    QGroupBox* panel = build::Frame(w, {60, top + 420, 5300, 2480}, {}, "Frame24");
     panel->setAccessibleName("Status LEDs");
     c.Frame24 = panel;
     for (int r = 0; r < 5; ++r)
@@ -44,7 +44,7 @@ void BuildLeds(Controls& c, QWidget* w, int top)
     for (int i = 0; i < 8; ++i)
         build::Label(c.Label6[5], {410 * i, 0, 390, 240}, QString::number(i + 1))
             ->setAlignment(Qt::AlignCenter);
-    c.Label6[8] = build::Label(panel, {4500, 150, 700, 240}, "Phantom", "Label6", 8);
+    c.Label6[8] = build::Label(panel, {4500, 150, 760, 240}, "Phantom", "Label6", 8);
     c.Label6[9] = build::Label(panel, {90, 2040, 1000, 240}, "Input Off", "Label6", 9);
     const auto led = [](QWidget* parent) { return new ui::Led(parent); };
     Array<ui::Led, 8> Controls::*const rows[5] = {&Controls::Shape7, &Controls::Shape6, &Controls::Shape5,

@@ -87,8 +87,10 @@ protected:
         windows.emplace_back(new programs::FrmStore(programs::SlotKind::Extra, w));
         windows.emplace_back(new programs::FrmSwitch(w));
         windows.emplace_back(new programs::FrmEditNameSwitch(w));
+        // Shown, as a user meets them: the controls inside a window's frames
+        // get their places from the frames' layouts only once it is shown.
         for (auto& window : windows)
-            window->adjustSize();
+            window->show();
         return windows;
     }
 };
@@ -353,26 +355,6 @@ std::optional<TextRoom> RoomOf(QWidget* w)
     return {};
 }
 
-// Texts the layout's twips tables cut with the face these tests run with,
-// at every scale factor alike: the tables were drawn for a narrower face.
-// They stay listed until the layout is changed for them; any other text
-// cut off fails.
-bool CutAtEveryScale(const QString& text)
-{
-    static const QStringList known = {"Mic/Line",
-                                      "Enable",
-                                      "Phantom",
-                                      "Lev [dBu ]",
-                                      "X-over",
-                                      "Compr",
-                                      "Limiter",
-                                      " Ouput Copy",
-                                      "Configure Priority",
-                                      "Link Switch preset to Audio preset ",
-                                      "External Input line active High"};
-    return known.contains(text) || text.startsWith(QLatin1String("Enable Input Signal "));
-}
-
 // Every text shown in `root` fits the room its control gives it.
 void CheckTextsFit(QWidget* root)
 {
@@ -381,7 +363,7 @@ void CheckTextsFit(QWidget* root)
         if (!w->isVisibleTo(root) || PartOfAControl(w, root) || Is<QLineEdit>(w))
             continue;
         const std::optional<TextRoom> r = RoomOf(w);
-        if (!r || r->text.trimmed().isEmpty() || CutAtEveryScale(r->text))
+        if (!r || r->text.trimmed().isEmpty())
             continue;
         ++checked;
         const int width = w->fontMetrics().horizontalAdvance(r->text.trimmed());
