@@ -27,7 +27,7 @@ void MDIFrmMain::Command1_Click(int index)
     }
     if (index < 0 || index >= CommandCount)
         return;
-    model::ToolbarBusy = true;
+    const model::FlagGuard busy(model::ToolbarBusy, true);
     switch (index) {
     case LoadProjectCmd:
         LoadProjectCommand();
@@ -61,7 +61,6 @@ void MDIFrmMain::Command1_Click(int index)
         IpSearchCommand();
         break;
     }
-    model::ToolbarBusy = false;
 }
 
 void MDIFrmMain::IpSearchCommand()
@@ -86,9 +85,8 @@ void MDIFrmMain::CloseAllPanels()
     for (int slot = 0; slot < model::SlotCount; ++slot) {
         if (!model::DeviceTable[slot].Used || !devlink::DevPanel[slot])
             continue;
-        model::RemovingDevices = true;
+        const model::FlagGuard removing(model::RemovingDevices, true);
         devlink::DevPanel[slot]->close();
-        model::RemovingDevices = false;
     }
 }
 

@@ -1,6 +1,6 @@
-// The output link group's copies of an equaliser band, which the links family
-// registers: the equaliser handlers call them after a band went out. Until
-// they are registered nothing is copied.
+// The output link group's copies of an equaliser band, which the links family's
+// handlers register at start-up: the equaliser handlers call them after a band
+// went out. An empty one copies nothing.
 #pragma once
 
 #include "params/SetStatus.h"

@@ -1,8 +1,8 @@
 // The routines of other families that the channel editor's handlers call
 // after a successful change: the stereo and link-group propagation and the
-// polarity redraw of an output's curve. Their issues register them here;
-// until then the propagation does nothing and the polarity redraw recomputes
-// the output through its first band.
+// polarity redraw of an output's curve. The links family's handlers register
+// the propagation at start-up; the polarity redraw keeps its default, which
+// recomputes the output through its first band.
 #pragma once
 
 #include <functional>

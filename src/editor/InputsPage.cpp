@@ -32,8 +32,7 @@ void BuildStrip(Controls& c, QWidget* page, int i)
     // The list takes what the label leaves of the strip, so that "Line" shows whole.
     build::Label(s, {60, 255, 690, 240}, "Mic/Line");
     c.Combo5[i] = build::Combo(s, {750, 210, 780, 300}, {"Mic", "Line"}, "Combo5", i, who + " Mic/Line");
-    c.Check4[i] =
-        Place(new QCheckBox("Balanced", s), {90, 540, 1380, 270}, "Check4", i);
+    c.Check4[i] = Place(new QCheckBox("Balanced", s), {90, 540, 1380, 270}, "Check4", i);
 
     // The feedback and the equaliser frames lie on the same place; the
     // "Sel Fbk/EQ" list decides which one is shown.
@@ -57,12 +56,10 @@ void BuildStrip(Controls& c, QWidget* page, int i)
     build::Label(filter, {1170, 600, 240, 240}, "Hz");
 
     QGroupBox* gate = build::Frame(s, {60, 2730, 1440, 600}, "Noise Gate");
-    c.Check5[i] =
-        Place(new QCheckBox("Enable", gate), {60, 270, 900, 270}, "Check5", i);
+    c.Check5[i] = Place(new QCheckBox("Enable", gate), {60, 270, 900, 270}, "Check5", i);
     c.Command13[i] = Place(new QPushButton("Edit", gate), {960, 225, 440, 330}, "Command13", i);
 
-    c.Check2[i] =
-        Place(new QCheckBox("Phase 180'", s), {90, 3390, 1380, 270}, "Check2", i);
+    c.Check2[i] = Place(new QCheckBox("Phase 180'", s), {90, 3390, 1380, 270}, "Check2", i);
     BuildLevelStrip(c, s, {60, 3690, 1440, 2730}, i);
 }
 
@@ -82,8 +79,7 @@ InputsPage::InputsPage(Controls& c, QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 8; ++i)
         BuildStrip(c, this, i);
     constexpr int right = 12900;
-    c.Check6 =
-        Place(new QCheckBox("Phantom", this), {right + 60, 120, 1500, 300}, "Check6", -1);
+    c.Check6 = Place(new QCheckBox("Phantom", this), {right + 60, 120, 1500, 300}, "Check6", -1);
     QGroupBox* dev = build::Frame(this, {right, 480, 2760, 900}, "Feedback dev freq [Hz]");
     SliderBox(dev, c.Slider7, c.Text6, 12, ui::boxes::FbkDeviation, "Slider7", "Text6", -1,
               "Feedback deviation frequency");

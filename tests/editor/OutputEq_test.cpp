@@ -47,8 +47,6 @@ protected:
         EditorFixture::TearDown();
     }
 
-
-
     std::vector<int> linkedFromCtl;
     std::vector<std::pair<int, int>> linked;
 };

@@ -268,15 +268,15 @@ SetStatus FrmLimiter::Sender(int n)
     if (model::Updating)
         return SetStatus::Sent;
     const params::DynamicsParam& p = Param(n);
-    model::CommIdle = false;
+    const model::FlagGuard busy(model::CommIdle, false);
     SetStatus s = p.set(selOut_);
     // The linked copy runs only after the window's own frame went out; a
     // failed exchange on either link ends the change here.
     if (params::Succeeded(s)) {
-        model::CommIdle = false;
+        // Held again for the linked copy, whatever the setter's exchange left.
+        const model::FlagGuard linking(model::CommIdle, false);
         s = params::LinkSection(p.section, selOut_);
     }
-    model::CommIdle = true;
     return s;
 }
 
@@ -300,9 +300,8 @@ void FrmLimiter::SliderChange(int n)
     if (n == 0)
         ShowReadout();
     Redraw(Param(n).section);
-    model::CommIdle = false;
+    const model::FlagGuard busy(model::CommIdle, false);
     MirrorAndSend(n);
-    model::CommIdle = true;
 }
 
 void FrmLimiter::TextEnter(int n)
@@ -348,7 +347,7 @@ void FrmLimiter::BypassClick(DynamicsSection section)
     int& flag = limiter ? LimBypass : CmpBypass;
     flag = flag != 0 ? 0 : 1;
     Redraw(section);
-    model::CommIdle = false;
+    const model::FlagGuard busy(model::CommIdle, false);
     limiter ? ConfigButtonLimBypTmp() : ConfigButtonCmpBypTmp();
     if (!EditorOpen()) {
         Note(SetStatus::Failed);
@@ -358,13 +357,14 @@ void FrmLimiter::BypassClick(DynamicsSection section)
         SetStatus s = limiter ? params::ToggleLimiterBypass(selOut_) : params::ToggleCompBypass(selOut_);
         if (params::Succeeded(s)) {
             setCursor(Qt::WaitCursor);
-            model::CommIdle = false;
-            s = params::LinkSection(section, selOut_);
+            {
+                const model::FlagGuard linking(model::CommIdle, false);
+                s = params::LinkSection(section, selOut_);
+            }
             unsetCursor();
         }
         Note(s);
     }
-    model::CommIdle = true;
 }
 
 void FrmLimiter::Timer1_Timer()

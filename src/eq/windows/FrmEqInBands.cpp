@@ -190,7 +190,6 @@ bool FrmEqIn::Form_QueryUnload()
                         QStringLiteral("Close window"), ui::MsgIcon::Exclamation);
         return false;
     }
-    model::CommIdle = true;
     CallOffDrag();
     return true;
 }

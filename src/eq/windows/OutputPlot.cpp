@@ -65,20 +65,6 @@ QColor OutputColour(int o)
     return Colours.at(static_cast<std::size_t>(o));
 }
 
-void PlotMagOut(int i, int o)
-{
-    const int dev = model::CurDev;
-    if (ValidSlot(dev) && o >= 0 && o < Outputs)
-        PlotOn(ViewOf(dev, o).canvas, dev, o, i, true);
-}
-
-void PlotPhaseOut(int i, int o)
-{
-    const int dev = model::CurDev;
-    if (ValidSlot(dev) && o >= 0 && o < Outputs)
-        PlotOn(ViewOf(dev, o).canvas, dev, o, i, false);
-}
-
 void RedrawGraphOut(int ch)
 {
     const int dev = model::CurDev;

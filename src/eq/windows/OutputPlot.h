@@ -33,11 +33,6 @@ void GraphOutTotals(int o);
 // Recomputes crossover filter f (0..15), re-sums its output and replots it.
 void GraphCrossover(int f);
 
-// One segment of output o's magnitude (phase) total up to point i on its
-// graph of CurDev; nothing while NoPlot is set.
-void PlotMagOut(int i, int o);
-void PlotPhaseOut(int i, int o);
-
 // The curve colour of output o (0..7), for magnitude and phase alike.
 QColor OutputColour(int o);
 

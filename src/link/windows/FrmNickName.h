@@ -27,9 +27,6 @@ public:
     void Form_Load();
     void Command1_Click(int index);
 
-    // The name as sent, one single-byte character per byte.
-    const std::array<uint8_t, NickNameLength>& NameBytes() const { return nameBytes_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

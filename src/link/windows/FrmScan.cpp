@@ -148,9 +148,8 @@ void FrmScan::Text1_Change(int index)
 {
     if (model::Updating || index > 2)
         return;
-    model::Updating = true;
+    const model::FlagGuard updating(model::Updating, true);
     Text1[index + 4]->setText(Text1[index]->text());
-    model::Updating = false;
 }
 
 std::optional<int> FrmScan::ParseOctet(const QString& text)

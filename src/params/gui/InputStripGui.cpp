@@ -299,19 +299,6 @@ SetStatus SetStereoLinkIn(int k)
     return StatusOf(run);
 }
 
-SetStatus SendPairNames(int k)
-{
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const int slot = model::CurDev;
-    const Run run = RunSteps(PairNamesPlan(Image(), model::ChannelName[slot], model::StereoLinkIn[slot], k));
-    for (int ch = 2 * k; ch <= 2 * k + 1; ++ch)
-        if (run.done(NameSent(ch)))
-            ShowNameCaptions(*w, ch);
-    return StatusOf(run);
-}
-
 SetStatus SendChannelNames()
 {
     editor::FrmCtrl* w = Window();

@@ -39,9 +39,8 @@ PairCopySteps& StereoCopyHook();
 // box back as the processor has it and links nothing.
 SetStatus SetStereoLinkIn(int k);
 
-// The names of pair k (derived when linked), or of all sixteen channels,
-// stored, sent and shown on the window's captions.
-SetStatus SendPairNames(int k);
+// The names of all sixteen channels, stored, sent and shown on the window's
+// captions.
 SetStatus SendChannelNames();
 
 } // namespace params
