@@ -4,6 +4,7 @@
 
 #include "editor/FrmCtrl.h"
 #include "editor/Registry.h"
+#include "editor/Wiring.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "programs/windows/FrmConfigure.h"
@@ -92,7 +93,9 @@ private:
     QMap<QObject*, int> pages_;
 };
 
-void Wire(FrmCtrl& w)
+} // namespace
+
+void WireButtonBar(FrmCtrl& w)
 {
     for (int n = 0; n < int(w.Command2.size()); ++n)
         if (w.Command2[n])
@@ -114,13 +117,6 @@ void Wire(FrmCtrl& w)
     for (int n = 0; n < 32; ++n)
         jumps->add(w.Label300[n], n >= 16 && n <= 23 ? n - 15 : 0);
 }
-
-const bool registered = [] {
-    FrmCtrl::AddWiring(Wire);
-    return true;
-}();
-
-} // namespace
 
 void SetButtonBarOpener(const QString& name, ButtonBarOpener opener)
 {
