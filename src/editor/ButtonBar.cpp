@@ -10,6 +10,7 @@
 #include "programs/windows/FrmConfigure.h"
 #include "programs/windows/FrmCopyChannel.h"
 #include "programs/windows/FrmSwitch.h"
+#include "programs/windows/ProgramButtons.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -24,6 +25,10 @@ namespace {
 QMap<QString, ButtonBarOpener>& Openers()
 {
     static QMap<QString, ButtonBarOpener> openers{
+        {"LoadProgramFromPC", programs::LoadProgramFile},
+        {"SaveProgramToPC", programs::SaveProgramFile},
+        {"FrmStore", programs::ShowStoreWindow},
+        {"FrmRead", programs::ShowReadWindow},
         {"FrmCopyInput",
          [](int slot) {
              programs::FrmCopyInput dialog(DevWindow(slot));
@@ -34,6 +39,8 @@ QMap<QString, ButtonBarOpener>& Openers()
              programs::FrmCopyOut dialog(DevWindow(slot));
              dialog.exec();
          }},
+        {"FrmReadExtra", programs::ShowReadExtraWindow},
+        {"FrmStoreExtra", programs::ShowStoreExtraWindow},
         {"FrmConfigure", programs::ShowConfigWindow},
     };
     return openers;
