@@ -5,8 +5,9 @@
 // off until they close. These settings are device-wide: nothing is linked.
 #include "dynamics/windows/FrmAM.h"
 #include "dynamics/windows/FrmDucker.h"
+#include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
-#include "editor/ProgramApply.h"
+#include "editor/Wiring.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -69,7 +70,9 @@ void Command16_Click(FrmCtrl& w)
     });
 }
 
-void Wire(FrmCtrl& w)
+} // namespace
+
+void WireAutoMixerDucker(FrmCtrl& w)
 {
     FrmCtrl* win = &w;
     QObject::connect(w.Check7, &QCheckBox::clicked, &w,
@@ -83,10 +86,16 @@ void Wire(FrmCtrl& w)
                      [win] { programs::ShowOverEditor<dynamics::FrmDucker>(win->slot()); });
 }
 
+namespace apply {
+
+namespace {
+
 bool Ok(SetStatus s)
 {
     return s != SetStatus::Failed;
 }
+
+} // namespace
 
 // The "Active" box shows any non-zero byte ticked; a byte other than 0 or 1
 // goes out as 1 and stays in the image as it is.
@@ -122,13 +131,6 @@ bool Ducker(FrmCtrl& w, int slot)
     return Ok(priority) && Ok(params::SendDuckerHold()) && Ok(params::SendDuckerLevels());
 }
 
-const bool registered = [] {
-    FrmCtrl::AddWiring(Wire);
-    AddFillStep(80, "automixer", AutoMixer);
-    AddFillStep(90, "ducker", Ducker);
-    return true;
-}();
-
-} // namespace
+} // namespace apply
 
 } // namespace editor

@@ -4,11 +4,13 @@
 
 #include "editor/FrmCtrl.h"
 #include "editor/Registry.h"
+#include "editor/Wiring.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "programs/windows/FrmConfigure.h"
 #include "programs/windows/FrmCopyChannel.h"
 #include "programs/windows/FrmSwitch.h"
+#include "programs/windows/ProgramButtons.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -23,6 +25,10 @@ namespace {
 QMap<QString, ButtonBarOpener>& Openers()
 {
     static QMap<QString, ButtonBarOpener> openers{
+        {"LoadProgramFromPC", programs::LoadProgramFile},
+        {"SaveProgramToPC", programs::SaveProgramFile},
+        {"FrmStore", programs::ShowStoreWindow},
+        {"FrmRead", programs::ShowReadWindow},
         {"FrmCopyInput",
          [](int slot) {
              programs::FrmCopyInput dialog(DevWindow(slot));
@@ -33,6 +39,8 @@ QMap<QString, ButtonBarOpener>& Openers()
              programs::FrmCopyOut dialog(DevWindow(slot));
              dialog.exec();
          }},
+        {"FrmReadExtra", programs::ShowReadExtraWindow},
+        {"FrmStoreExtra", programs::ShowStoreExtraWindow},
         {"FrmConfigure", programs::ShowConfigWindow},
     };
     return openers;
@@ -92,7 +100,9 @@ private:
     QMap<QObject*, int> pages_;
 };
 
-void Wire(FrmCtrl& w)
+} // namespace
+
+void WireButtonBar(FrmCtrl& w)
 {
     for (int n = 0; n < int(w.Command2.size()); ++n)
         if (w.Command2[n])
@@ -114,13 +124,6 @@ void Wire(FrmCtrl& w)
     for (int n = 0; n < 32; ++n)
         jumps->add(w.Label300[n], n >= 16 && n <= 23 ? n - 15 : 0);
 }
-
-const bool registered = [] {
-    FrmCtrl::AddWiring(Wire);
-    return true;
-}();
-
-} // namespace
 
 void SetButtonBarOpener(const QString& name, ButtonBarOpener opener)
 {

@@ -1,7 +1,7 @@
 // The editor's button bar: program files, program slots, channel copies and
-// the external-signal configuration. Each button opens its window through an
-// opener that the window's family registers by name; a button whose window
-// has no opener yet does nothing.
+// the external-signal configuration. Each button opens its window through the
+// opener kept under its name (ButtonBar.cpp lists them); a test may replace
+// one, and a button whose opener is removed does nothing.
 //
 // Names: "LoadProgramFromPC" (button 0), "SaveProgramToPC" (1), "FrmStore"
 // (2), "FrmRead" (3), "FrmCopyInput" (8), "FrmCopyOut" (9), "FrmReadExtra"

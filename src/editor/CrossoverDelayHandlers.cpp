@@ -1,9 +1,9 @@
 // Handlers of the crossover filters and the output delays, the delay unit
 // option buttons, and their steps of the program apply.
-#include "editor/CrossoverDelayHandlers.h"
-
+#include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
+#include "editor/Wiring.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -17,6 +17,7 @@
 #include "params/Frequency.h"
 #include "params/gui/CrossoverGui.h"
 #include "params/gui/DelayGui.h"
+#include "params/gui/LinksGui.h"
 #include "ui/controls/BypassButton.h"
 #include "ui/controls/NumBox.h"
 #include "ui/controls/UpDown.h"
@@ -30,28 +31,15 @@ namespace editor {
 
 using params::SetStatus;
 
-CrossoverDelayFollowUps& XoDelayFollowUps()
-{
-    static CrossoverDelayFollowUps routines;
-    return routines;
-}
-
 namespace {
-
-void Call(const IndexRoutine& routine, int index)
-{
-    if (routine)
-        routine(index);
-}
 
 // After a successful crossover change: the filter's curve and its output's
 // graph, then the linked outputs, each after a pause when the slope changed.
-IndexRoutine AfterCrossover(bool paused)
+std::function<void(int)> AfterCrossover(bool paused)
 {
     return [paused](int f) {
         eq::GraphCrossover(f);
-        if (const auto& link = XoDelayFollowUps().LinkCrossover)
-            link(f, paused);
+        params::LinkCrossover(f, paused);
     };
 }
 
@@ -59,8 +47,8 @@ IndexRoutine AfterCrossover(bool paused)
 // then the linked outputs.
 void AfterDelay(int o)
 {
-    Call(FollowUps().RedrawEqCurve, o);
-    Call(XoDelayFollowUps().LinkDelay, o);
+    eq::GraphBandEqOut(5 * o);
+    params::LinkDelay(o);
 }
 
 // A typed frequency outside 20..20000 Hz becomes the limit it passed, shown
@@ -146,7 +134,9 @@ void ConnectDelay(FrmCtrl& w, int o)
     w.Text2[o]->setRestore([&w, o] { return params::ShownDelayText(w.slot(), o); });
 }
 
-void Wire(FrmCtrl& w)
+} // namespace
+
+void WireCrossoversAndDelays(FrmCtrl& w)
 {
     for (int f = 0; f < 16; ++f)
         ConnectCrossover(w, f);
@@ -162,6 +152,10 @@ void Wire(FrmCtrl& w)
                            {});
         });
 }
+
+namespace apply {
+
+namespace {
 
 bool Ok(SetStatus s)
 {
@@ -184,6 +178,8 @@ private:
     int slot_, addr_, count_;
     std::array<uint8_t, 3> saved_{};
 };
+
+} // namespace
 
 // Crossovers: each filter's box and list from the image, then its setter
 // and its curve (drawn with the graphs at the end).
@@ -261,16 +257,6 @@ bool DelayUnitOption(FrmCtrl& w, int slot)
     return true;
 }
 
-const bool registered = [] {
-    FrmCtrl::AddWiring(Wire);
-    AddFillStep(220, "crossovers", Crossovers);
-    AddFillStep(230, "delay bypass flags", DelayBypassFlags);
-    AddFillStep(240, "delay unit", DelayUnit);
-    AddFillStep(250, "delays", Delays);
-    AddFillStep(260, "delay unit option", DelayUnitOption);
-    return true;
-}();
-
-} // namespace
+} // namespace apply
 
 } // namespace editor

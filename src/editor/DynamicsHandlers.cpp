@@ -4,8 +4,10 @@
 // dynamics steps. A change that went out is copied onto the output link group
 // by the setters' own link walk; a refused or failed change is not.
 #include "dynamics/windows/FrmLimiter.h"
+#include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
+#include "editor/Wiring.h"
 #include "model/DevImage.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
@@ -98,7 +100,9 @@ void OpenWindow(FrmCtrl& w, int o)
     window->Open(o);
 }
 
-void Wire(FrmCtrl& w)
+} // namespace
+
+void WireDynamics(FrmCtrl& w)
 {
     for (const DynamicsParam& p : params::DynamicsParams())
         for (int o = 0; o < 8; ++o) {
@@ -121,6 +125,8 @@ void Wire(FrmCtrl& w)
     }
 }
 
+namespace apply {
+
 // Program apply. The bypass flags follow the two mask bytes.
 bool DeriveBypassFlags(FrmCtrl&, int slot)
 {
@@ -131,6 +137,8 @@ bool DeriveBypassFlags(FrmCtrl&, int slot)
     }
     return true;
 }
+
+namespace {
 
 // A section of every output: its sliders from the image (each byte bounded to
 // its slider), then its setters and its bypass colour. A byte beyond its
@@ -157,6 +165,8 @@ bool ApplySection(FrmCtrl& w, int slot, DynamicsSection section)
     return true;
 }
 
+} // namespace
+
 bool Compressors(FrmCtrl& w, int slot)
 {
     return ApplySection(w, slot, DynamicsSection::Compressor);
@@ -167,14 +177,6 @@ bool Limiters(FrmCtrl& w, int slot)
     return ApplySection(w, slot, DynamicsSection::Limiter);
 }
 
-const bool registered = [] {
-    FrmCtrl::AddWiring(Wire);
-    AddFillStep(270, "compressor and limiter bypass flags", DeriveBypassFlags);
-    AddFillStep(280, "compressors", Compressors);
-    AddFillStep(290, "limiters", Limiters);
-    return true;
-}();
-
-} // namespace
+} // namespace apply
 
 } // namespace editor

@@ -4,10 +4,11 @@
 // the response graph; and the program apply's equaliser steps. A band that
 // was refused or whose exchange failed is neither redrawn nor copied onto
 // the output link group.
-#include "editor/EqHooks.h"
+#include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
 #include "editor/Registry.h"
+#include "editor/Wiring.h"
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmSelFilter.h"
 #include "eq/windows/OutputPlot.h"
@@ -22,6 +23,7 @@
 #include "params/Frequency.h"
 #include "params/OutputEq.h"
 #include "params/Quantisers.h"
+#include "params/gui/LinksGui.h"
 #include "params/gui/OutputEqGui.h"
 #include "seams/Seams.h"
 #include "ui/Twips.h"
@@ -42,12 +44,6 @@
 #include <cmath>
 
 namespace editor {
-
-EqFollowUps& EqLinks()
-{
-    static EqFollowUps routines;
-    return routines;
-}
 
 namespace {
 
@@ -72,21 +68,19 @@ template <class Body> void Handle(FrmCtrl& w, bool testUpdating, Body body)
 void AfterBand(int j)
 {
     eq::GraphBandEqOut(j);
-    if (EqLinks().LinkEqBandFromCtl)
-        EqLinks().LinkEqBandFromCtl(j);
+    params::LinkEqBandFromCtl(j);
 }
 
 // Band j onto every other member of its output's link group, in rising
 // order, with no pause; ends at the first failed exchange.
 void LinkToGroup(int j)
 {
-    const auto& link = EqLinks().LinkEqBand;
     const int slot = model::CurDev;
     const int o = j / 5;
-    if (!link || model::OutLinked[slot][o] != 1)
+    if (model::OutLinked[slot][o] != 1)
         return;
     for (int k = 0; k < 8; ++k)
-        if (k != o && model::OutLinked[slot][k] == 1 && link(j, k) == SetStatus::Failed)
+        if (k != o && model::OutLinked[slot][k] == 1 && params::LinkEqBand(j, k) == SetStatus::Failed)
             return;
 }
 
@@ -180,11 +174,15 @@ void BypassClick(FrmCtrl& w, int j)
     });
 }
 
+void ApplyChosenType(int j, int type);
+
+// The filter-type dialog on band j; its OK applies the chosen type here.
 void TypeClick(FrmCtrl& w, int j)
 {
     const model::FlagGuard busy(model::CtrlBusy, true);
     w.LoadCorrectWindow();
     eq::SelBand = int16_t(j);
+    eq::FrmSelFilter::SetOutputBandApply(ApplyChosenType);
     eq::FrmSelFilter dialog(&w);
     dialog.exec();
 }
@@ -367,7 +365,9 @@ QColor MarkerColour(int j)
     return o % 2 == 0 ? evenOutputs[j % 5] : oddOutputs[j % 5];
 }
 
-void Wire(FrmCtrl& w)
+} // namespace
+
+void WireOutputEq(FrmCtrl& w)
 {
     auto* drag = new MarkerDrag(w);
     for (int j = 0; j < 40; ++j) {
@@ -407,6 +407,8 @@ void Wire(FrmCtrl& w)
         QObject::connect(w.Check3[o], &QCheckBox::clicked, &w, [p, o] { CursorClick(*p, o); });
     }
 }
+
+namespace apply {
 
 // Apply step 19: the bypass flags of the bands from their outputs' masks.
 bool DeriveBandBypass(FrmCtrl&, int slot)
@@ -472,16 +474,6 @@ bool Cursors(FrmCtrl& w, int slot)
     return true;
 }
 
-const bool registered = [] {
-    FrmCtrl::AddWiring(Wire);
-    eq::FrmSelFilter::SetOutputBandApply(ApplyChosenType);
-    AddFillStep(190, "output equaliser bypass flags", DeriveBandBypass);
-    AddFillStep(200, "output equaliser bands", Bands);
-    AddFillStep(210, "output equaliser curves", RedrawCurves);
-    AddFillStep(360, "equaliser cursors", Cursors);
-    return true;
-}();
-
-} // namespace
+} // namespace apply
 
 } // namespace editor

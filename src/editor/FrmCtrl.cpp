@@ -3,6 +3,7 @@
 
 #include "editor/Pages.h"
 #include "editor/ProgramApply.h"
+#include "editor/Wiring.h"
 #include "eq/windows/OutputPlot.h"
 #include "link/DeviceIdentity.h"
 #include "link/windows/DeviceWindows.h"
@@ -25,22 +26,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <vector>
 
 namespace editor {
 
 namespace {
-std::vector<FrmCtrl::Wiring>& Wirings()
-{
-    static std::vector<FrmCtrl::Wiring> wirings;
-    return wirings;
-}
-std::vector<FrmCtrl*>& Built()
-{
-    static std::vector<FrmCtrl*> windows;
-    return windows;
-}
-
 constexpr int WidthTwips = 15855;
 constexpr int HeightTwips = 10050;
 constexpr int TabHeightTwips = 7050;
@@ -56,28 +45,14 @@ FrmCtrl::FrmCtrl(int slot, QWidget* parent) : QWidget(parent), slot_(slot)
     small.setPointSizeF(8);
     setFont(small);
     BuildPages();
-    ConnectLevelHandlers();
-    ConnectGraphView();
-    ConnectLaunchers();
-    for (const Wiring& wiring : Wirings())
-        wiring(*this);
-    Built().push_back(this);
     Timer1.setObjectName(ui::ControlName("Timer1", slot));
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(slot_); });
 }
 
 FrmCtrl::~FrmCtrl()
 {
-    std::erase(Built(), this);
     if (devlink::EditorWindowOf(slot_) == this)
         devlink::SetEditorWindow(slot_, nullptr);
-}
-
-void FrmCtrl::AddWiring(Wiring wiring)
-{
-    for (FrmCtrl* w : Built())
-        wiring(*w);
-    Wirings().push_back(std::move(wiring));
 }
 
 void FrmCtrl::BuildPages()
@@ -93,6 +68,21 @@ void FrmCtrl::BuildPages()
     StatusArea(*this, this, TabHeightTwips + 30);
     // A page the user picks (click or keyboard); SetTab's writes are silent.
     connect(SSTab1, &QTabWidget::currentChanged, this, &FrmCtrl::SSTab1_Click);
+
+    // Every family's handlers, now that the controls of all pages exist: some
+    // families have controls on several pages and in the always-visible area.
+    ConnectLevelHandlers();
+    ConnectGraphView();
+    ConnectLaunchers();
+    WireInputStrips(*this);
+    WireInputEqButtons(*this);
+    WireOutputEq(*this);
+    WireCrossoversAndDelays(*this);
+    WireDynamics(*this);
+    WireRouting(*this);
+    WireAutoMixerDucker(*this);
+    WireLinkBoxes(*this);
+    WireButtonBar(*this);
 }
 
 int64_t FrmCtrl::handle() const

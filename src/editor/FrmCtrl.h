@@ -79,12 +79,6 @@ public:
     // The window's fixed size, in pixels at 96 dpi.
     static QSize FixedSize();
 
-    // Each parameter family connects its controls' handlers here, once per
-    // window, when the window is built; windows built before a registration
-    // get the wiring at once.
-    using Wiring = std::function<void(FrmCtrl& window)>;
-    static void AddWiring(Wiring wiring);
-
     // The value-handler skeleton: busy, current window, CommIdle held
     // False, the setter, and on success the follow-up (redraw, link).
     void ValueHandler(int index, const std::function<params::SetStatus(int)>& setter,

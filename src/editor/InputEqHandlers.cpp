@@ -1,6 +1,7 @@
 // The Inputs page's equaliser "Edit" buttons: each opens the input
 // equaliser window on its input, with the editor's meter poll held off.
 #include "editor/FrmCtrl.h"
+#include "editor/Wiring.h"
 #include "eq/windows/FrmEqIn.h"
 #include "model/Flags.h"
 
@@ -18,17 +19,12 @@ void Command10_Click(FrmCtrl& w, int i)
     window.exec();
 }
 
-void Wire(FrmCtrl& w)
+} // namespace
+
+void WireInputEqButtons(FrmCtrl& w)
 {
     for (int i = 0; i < 8; ++i)
         QObject::connect(w.Command10[i], &QPushButton::clicked, &w, [&w, i] { Command10_Click(w, i); });
 }
-
-const bool registered = [] {
-    FrmCtrl::AddWiring(Wire);
-    return true;
-}();
-
-} // namespace
 
 } // namespace editor

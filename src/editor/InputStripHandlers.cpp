@@ -2,11 +2,11 @@
 // suppressor and its deviation, Mic/Line, noise gate, front-panel lock and
 // phantom power; the launchers of the noise-gate and name windows; and the
 // program apply's steps of these settings and of the names and stereo pairs.
-#include "editor/InputStripHandlers.h"
-
 #include "dynamics/windows/FrmNG.h"
+#include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
+#include "editor/Wiring.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -18,6 +18,7 @@
 #include "params/InputStrip.h"
 #include "params/Quantisers.h"
 #include "params/gui/InputStripGui.h"
+#include "params/gui/LinksGui.h"
 #include "programs/windows/FrmEditLabel.h"
 #include "ui/controls/NumBox.h"
 #include "ui/controls/Slider.h"
@@ -35,20 +36,13 @@ namespace editor {
 
 using params::SetStatus;
 
-InputFollowUps& InputLinks()
-{
-    static InputFollowUps routines;
-    return routines;
-}
-
 namespace {
 
-std::function<void(int)> Link(IndexRoutine InputFollowUps::*routine)
+// A walker onto the stereo partner or the link group as a handler's
+// follow-up: its outcome is the walker's own business.
+std::function<void(int)> Link(SetStatus (*walker)(int))
 {
-    return [routine](int i) {
-        if (const IndexRoutine& r = InputLinks().*routine)
-            r(i);
-    };
+    return [walker](int i) { walker(i); };
 }
 
 // The setters on the controls, apart from the pure cores of the same names.
@@ -76,7 +70,7 @@ void Text14_KeyEnter(FrmCtrl& w, int i)
             w.UpDown6[i]->setValue(params::IndexThirdOctave(hz));
         }
         if (params::Succeeded(params::SetInputFilter(i)))
-            Link (&InputFollowUps::LinkInputFilter)(i);
+            params::LinkInputFilter(i);
     }
     w.EnableOtherWindow(true);
 }
@@ -120,7 +114,7 @@ void Combo5_Click(FrmCtrl& w, int i)
         main->setCursor(Qt::WaitCursor);
     w.setCursor(Qt::WaitCursor);
     if (params::Succeeded(params::SetMicLine(i)))
-        Link (&InputFollowUps::LinkMicLine)(i);
+        params::LinkMicLine(i);
     if (main)
         main->unsetCursor();
     if (w.isOpen())
@@ -145,29 +139,27 @@ template <class Dialog, class... Args> void ShowModal(FrmCtrl& w, Args... args)
 
 void WireStrip(FrmCtrl& w, int i)
 {
-    auto filter = [&w, i] { w.ValueHandler(i, SetInputFilter, Link(&InputFollowUps::LinkInputFilter)); };
+    auto filter = [&w, i] { w.ValueHandler(i, SetInputFilter, Link(params::LinkInputFilter)); };
     QObject::connect(w.Combo9[i], &QComboBox::activated, &w, filter);
     QObject::connect(w.UpDown6[i], &ui::UpDown::changed, &w, filter);
     QObject::connect(w.Text14[i], &ui::NumBox::enterPressed, &w, [&w, i] { Text14_KeyEnter(w, i); });
     w.Text14[i]->setRestore([&w, i] { return params::InputFilterFrequencyText(w.UpDown6[i]->value()); });
-    QObject::connect(w.Check4[i], &QCheckBox::clicked, &w, [&w, i] {
-        w.ValueHandler(i, params::SetBalanced, Link(&InputFollowUps::LinkBalanced));
-    });
-    QObject::connect(w.Combo1[i], &QComboBox::activated, &w, [&w, i] {
-        w.ValueHandler(i, params::SetFbkEqSelect, Link(&InputFollowUps::LinkSelFbkEq));
-    });
-    QObject::connect(w.Combo4[i], &QComboBox::activated, &w, [&w, i] {
-        w.ValueHandler(i, params::SetFeedbackOnOff, Link(&InputFollowUps::LinkFeedback));
-    });
+    QObject::connect(w.Check4[i], &QCheckBox::clicked, &w,
+                     [&w, i] { w.ValueHandler(i, params::SetBalanced, Link(params::LinkBalanced)); });
+    QObject::connect(w.Combo1[i], &QComboBox::activated, &w,
+                     [&w, i] { w.ValueHandler(i, params::SetFbkEqSelect, Link(params::LinkSelFbkEq)); });
+    QObject::connect(w.Combo4[i], &QComboBox::activated, &w,
+                     [&w, i] { w.ValueHandler(i, params::SetFeedbackOnOff, Link(params::LinkFeedback)); });
     QObject::connect(w.Combo5[i], &QComboBox::activated, &w, [&w, i] { Combo5_Click(w, i); });
-    QObject::connect(w.Check5[i], &QCheckBox::clicked, &w, [&w, i] {
-        w.ValueHandler(i, SetNoiseGateEnable, Link(&InputFollowUps::LinkNoiseGate));
-    });
+    QObject::connect(w.Check5[i], &QCheckBox::clicked, &w,
+                     [&w, i] { w.ValueHandler(i, SetNoiseGateEnable, Link(params::LinkNoiseGate)); });
     QObject::connect(w.Command13[i], &QPushButton::clicked, &w,
                      [&w, i] { ShowModal<dynamics::FrmNG>(w, i, &w); });
 }
 
-void Wire(FrmCtrl& w)
+} // namespace
+
+void WireInputStrips(FrmCtrl& w)
 {
     for (int i = 0; i < 8; ++i)
         WireStrip(w, i);
@@ -184,6 +176,10 @@ void Wire(FrmCtrl& w)
             ShowModal<programs::FrmEditLabel>(w);
     });
 }
+
+namespace apply {
+
+namespace {
 
 // The apply's writes of one control, silent and under Updating.
 template <class W, class F> void Fill(W* control, F write)
@@ -203,18 +199,20 @@ bool Ok(SetStatus s)
     return s != SetStatus::Failed;
 }
 
-bool UnlinkPairs(FrmCtrl&, int slot)
-{
-    model::StereoLinkIn[slot].fill(false);
-    return true;
-}
-
 // Every flag of a group is taken from its mask before the first setter
 // rebuilds the mask from the flags.
 void Derive(std::array<double, 8>& flags, int slot, int addr)
 {
     for (int i = 0; i < 8; ++i)
         flags[i] = Bit(slot, addr, i);
+}
+
+} // namespace
+
+bool UnlinkPairs(FrmCtrl&, int slot)
+{
+    model::StereoLinkIn[slot].fill(false);
+    return true;
 }
 
 bool Balanced(FrmCtrl& w, int slot)
@@ -336,24 +334,6 @@ bool StereoPairs(FrmCtrl& w, int slot)
     return true;
 }
 
-const bool registered = [] {
-    FrmCtrl::AddWiring(Wire);
-    AddFillStep(10, "stereo pairs unlinked", UnlinkPairs);
-    AddFillStep(20, "balanced inputs", Balanced);
-    AddFillStep(30, "input filters", Filters);
-    AddFillStep(40, "feedback deviation", Deviation);
-    AddFillStep(50, "feedback on/off", Feedback);
-    AddFillStep(60, "Mic/Line lists", MicLineLists);
-    AddFillStep(70, "noise gates", NoiseGates);
-    AddFillStep(100, "feedback or equaliser", FbkEq);
-    AddFillStep(150, "Mic/Line applied", MicLineApplied);
-    AddFillStep(320, "phantom power", Phantom);
-    AddFillStep(350, "channel names", Names);
-    AddFillStep(370, "front-panel lock", PanelLock);
-    AddFillStep(380, "stereo pairs", StereoPairs);
-    return true;
-}();
-
-} // namespace
+} // namespace apply
 
 } // namespace editor

@@ -2,13 +2,13 @@
 // level bypass, phase, mute and the master levels.
 #include "editor/FrmCtrl.h"
 
-#include "editor/Hooks.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/Flags.h"
 #include "model/Numbers.h"
 #include "params/ChannelLevel.h"
 #include "params/Quantisers.h"
 #include "params/gui/ChannelLevelGui.h"
+#include "params/gui/LinksGui.h"
 #include "ui/controls/BypassButton.h"
 #include "ui/controls/Figures.h"
 #include "ui/controls/NumBox.h"
@@ -24,27 +24,15 @@ using params::SetStatus;
 
 namespace {
 
-void Call(const IndexRoutine& routine, int index)
-{
-    if (routine)
-        routine(index);
-}
-
 // After a successful gain change: the output's graph, then the linked channels.
 void AfterGain(int ch)
 {
     if (ch >= 8)
         eq::RedrawGraphOut(ch);
-    Call(FollowUps().LinkGain, ch);
+    params::LinkGain(ch);
 }
 
 } // namespace
-
-LevelFollowUps& FollowUps()
-{
-    static LevelFollowUps routines{{}, {}, {}, [](int o) { eq::GraphBandEqOut(5 * o); }};
-    return routines;
-}
 
 void FrmCtrl::ConnectLevelHandlers()
 {
@@ -131,16 +119,17 @@ void FrmCtrl::Command90_Click(int ch)
     ValueHandler(ch, params::ToggleLevelBypass, [](int c) {
         if (c >= 8)
             eq::RedrawGraphOut(c);
-        Call(FollowUps().LinkGainBypass, c);
+        params::LinkGainBypass(c);
     });
 }
 
 void FrmCtrl::Check2_Click(int ch)
 {
     ValueHandler(ch, params::SetPhase, [](int c) {
+        // The output's curve, recomputed through its first band.
         if (c >= 8)
-            Call(FollowUps().RedrawEqCurve, c - 8);
-        Call(FollowUps().LinkPhase, c);
+            eq::GraphBandEqOut(5 * (c - 8));
+        params::LinkPhase(c);
     });
 }
 

@@ -1,16 +1,11 @@
-// The editor's link-group boxes and "Stereo Mode" boxes, the program apply's
-// link-group step, and the registration of the linked-change walkers as the
-// follow-ups of every family's handlers.
-#include "editor/CrossoverDelayHandlers.h"
-#include "editor/EqHooks.h"
+// The editor's link-group boxes and "Stereo Mode" boxes, and the program
+// apply's link-group step.
+#include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
-#include "editor/Hooks.h"
-#include "editor/InputStripHandlers.h"
-#include "editor/ProgramApply.h"
+#include "editor/Wiring.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "params/gui/ChannelCopyGui.h"
 #include "params/gui/InputStripGui.h"
 #include "params/gui/LinksGui.h"
 #include "params/gui/QuietWrite.h"
@@ -23,14 +18,6 @@
 namespace editor {
 
 namespace {
-
-using params::SetStatus;
-
-// A walker as a follow-up: its outcome is the walker's own business.
-IndexRoutine Routine(SetStatus (*walker)(int))
-{
-    return [walker](int index) { walker(index); };
-}
 
 void Check13_Click(FrmCtrl& w, int n)
 {
@@ -79,13 +66,17 @@ void Check11_Click(FrmCtrl& w, int k)
     params::SetStereoLinkIn(k);
 }
 
-void Wire(FrmCtrl& w)
+} // namespace
+
+void WireLinkBoxes(FrmCtrl& w)
 {
     for (int n = 0; n < 16; ++n)
         QObject::connect(w.Check13[n], &QCheckBox::clicked, &w, [&w, n] { Check13_Click(w, n); });
     for (int k = 0; k < 4; ++k)
         QObject::connect(w.Check11[k], &QCheckBox::clicked, &w, [&w, k] { Check11_Click(w, k); });
 }
+
+namespace apply {
 
 // Applying a program dissolves both link groups.
 bool LinkGroups(FrmCtrl&, int)
@@ -95,28 +86,6 @@ bool LinkGroups(FrmCtrl&, int)
     return true;
 }
 
-const bool registered = [] {
-    FrmCtrl::AddWiring(Wire);
-    AddFillStep(330, "link groups", LinkGroups);
-    LevelFollowUps& levels = FollowUps();
-    levels.LinkGain = Routine(params::LinkGain);
-    levels.LinkGainBypass = Routine(params::LinkGainBypass);
-    levels.LinkPhase = Routine(params::LinkPhase);
-    InputFollowUps& inputs = InputLinks();
-    inputs.LinkInputFilter = Routine(params::LinkInputFilter);
-    inputs.LinkBalanced = Routine(params::LinkBalanced);
-    inputs.LinkSelFbkEq = Routine(params::LinkSelFbkEq);
-    inputs.LinkFeedback = Routine(params::LinkFeedback);
-    inputs.LinkMicLine = Routine(params::LinkMicLine);
-    inputs.LinkNoiseGate = Routine(params::LinkNoiseGate);
-    EqLinks().LinkEqBandFromCtl = Routine(params::LinkEqBandFromCtl);
-    EqLinks().LinkEqBand = [](int j, int k) { return params::LinkEqBand(j, k); };
-    XoDelayFollowUps().LinkCrossover = [](int f, bool paused) { params::LinkCrossover(f, paused); };
-    XoDelayFollowUps().LinkDelay = Routine(params::LinkDelay);
-    params::StereoCopyHook() = params::InputCopySteps;
-    return true;
-}();
-
-} // namespace
+} // namespace apply
 
 } // namespace editor

@@ -1,7 +1,9 @@
-// The ordered fill steps of the program apply, the steps of the channel
-// level family, and the apply's own input-equaliser frames.
+// The program apply as one ordered list of fill steps: those of the channel
+// level family and the apply's own input-equaliser frames are here, the
+// others in the handler files of their families (ApplySteps.h).
 #include "editor/ProgramApply.h"
 
+#include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/Registry.h"
 #include "eq/windows/OutputPlot.h"
@@ -28,19 +30,6 @@
 namespace editor {
 
 namespace {
-
-struct Entry {
-    int id;
-    QString name;
-    FillStep step;
-};
-
-std::multimap<int, Entry>& Steps()
-{
-    static std::multimap<int, Entry> steps;
-    return steps;
-}
-int nextId = 1;
 
 int Flag(uint8_t mask, int k)
 {
@@ -199,42 +188,75 @@ bool RedrawGraphs(FrmCtrl&, int)
     return true;
 }
 
-const bool registered = [] {
-    AddFillStep(110, "level bypass, polarity and mute flags", DeriveLevelFlags);
-    AddFillStep(120, "output polarity tips", PhaseTips);
-    AddFillStep(140, "channel levels", Channels);
-    AddFillStep(160, "master levels", Masters);
-    AddFillStep(170, "input equaliser block", InputEqBlock);
-    AddFillStep(180, "input equaliser bands", InputEqBands);
-    AddFillStep(340, "graphs", RedrawGraphs);
-    return true;
-}();
+struct Step {
+    const char* name;
+    bool (*run)(FrmCtrl& window, int slot);
+};
+
+// The apply, in the order its steps run.
+constexpr Step Steps[] = {
+    {"stereo pairs unlinked", apply::UnlinkPairs},
+    {"balanced inputs", apply::Balanced},
+    {"input filters", apply::Filters},
+    {"feedback deviation", apply::Deviation},
+    {"feedback on/off", apply::Feedback},
+    {"Mic/Line lists", apply::MicLineLists},
+    {"noise gates", apply::NoiseGates},
+    {"automixer", apply::AutoMixer},
+    {"ducker", apply::Ducker},
+    {"feedback or equaliser", apply::FbkEq},
+    {"level bypass, polarity and mute flags", DeriveLevelFlags},
+    {"output polarity tips", PhaseTips},
+    {"channel levels", Channels},
+    {"Mic/Line applied", apply::MicLineApplied},
+    {"master levels", Masters},
+    {"input equaliser block", InputEqBlock},
+    {"input equaliser bands", InputEqBands},
+    {"output equaliser bypass flags", apply::DeriveBandBypass},
+    {"output equaliser bands", apply::Bands},
+    {"output equaliser curves", apply::RedrawCurves},
+    {"crossovers", apply::Crossovers},
+    {"delay bypass flags", apply::DelayBypassFlags},
+    {"delay unit", apply::DelayUnit},
+    {"delays", apply::Delays},
+    {"delay unit option", apply::DelayUnitOption},
+    {"compressor and limiter bypass flags", apply::DeriveBypassFlags},
+    {"compressors", apply::Compressors},
+    {"limiters", apply::Limiters},
+    {"crosspoints", apply::Crosspoints},
+    {"routing selection", apply::FirstOutput},
+    {"phantom power", apply::Phantom},
+    {"link groups", apply::LinkGroups},
+    {"graphs", RedrawGraphs},
+    {"channel names", apply::Names},
+    {"equaliser cursors", apply::Cursors},
+    {"front-panel lock", apply::PanelLock},
+    {"stereo pairs", apply::StereoPairs},
+};
+
+// A test's stand-in for one step, by name.
+std::map<QString, FillStep>& StandIns()
+{
+    static std::map<QString, FillStep> standIns;
+    return standIns;
+}
 
 } // namespace
-
-int AddFillStep(int order, const QString& name, FillStep step)
-{
-    const int id = nextId++;
-    Steps().emplace(order, Entry{id, name, std::move(step)});
-    return id;
-}
-
-void RemoveFillStep(int id)
-{
-    auto& steps = Steps();
-    for (auto it = steps.begin(); it != steps.end(); ++it)
-        if (it->second.id == id) {
-            steps.erase(it);
-            return;
-        }
-}
 
 QStringList FillStepNames()
 {
     QStringList names;
-    for (const auto& [order, entry] : Steps())
-        names << entry.name;
+    for (const Step& step : Steps)
+        names << step.name;
     return names;
+}
+
+void StandInForFillStep(const QString& name, FillStep standIn)
+{
+    if (standIn)
+        StandIns()[name] = std::move(standIn);
+    else
+        StandIns().erase(name);
 }
 
 void StepProgress()
@@ -255,9 +277,10 @@ bool LoadProgramInWindow()
     model::InLinkMask[slot] = 0;
     model::OutLinkMask[slot] = 0;
     model::StereoLinkIn[slot].fill(false);
-    for (const auto& [order, entry] : Steps()) {
+    for (const Step& step : Steps) {
         const model::FlagGuard updating(model::Updating, false);
-        if (!entry.step(*w, slot))
+        const auto standIn = StandIns().find(step.name);
+        if (!(standIn != StandIns().end() ? standIn->second(*w, slot) : step.run(*w, slot)))
             return false;
     }
     w->SetTab(page);

@@ -2,8 +2,10 @@
 // mix level sliders and boxes of the selected output and "Reset"; and the
 // program apply's crosspoint and selection steps. Crosspoints and mix levels
 // are never linked to other channels.
+#include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
+#include "editor/Wiring.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -91,7 +93,9 @@ void Command4_Click(FrmCtrl& w)
     w.EnableOtherWindow(true);
 }
 
-void Wire(FrmCtrl& w)
+} // namespace
+
+void WireRouting(FrmCtrl& w)
 {
     FrmCtrl* win = &w;
     for (int o = 0; o < 8; ++o)
@@ -106,6 +110,8 @@ void Wire(FrmCtrl& w)
     }
     QObject::connect(w.Command4, &QPushButton::clicked, &w, [win] { Command4_Click(*win); });
 }
+
+namespace apply {
 
 // Each crosspoint's box from its off bit, then its frame with the whole byte.
 bool Crosspoints(FrmCtrl& w, int slot)
@@ -131,13 +137,6 @@ bool FirstOutput(FrmCtrl& w, int)
     return true;
 }
 
-const bool registered = [] {
-    FrmCtrl::AddWiring(Wire);
-    AddFillStep(300, "crosspoints", Crosspoints);
-    AddFillStep(310, "routing selection", FirstOutput);
-    return true;
-}();
-
-} // namespace
+} // namespace apply
 
 } // namespace editor

@@ -21,7 +21,10 @@ class ButtonBarTest : public EditorFixture {
 protected:
     void TearDown() override
     {
-        programs::RegisterProgramButtons(); // the program family's openers come back
+        // The program family's openers come back.
+        editor::SetButtonBarOpener("FrmStore", programs::ShowStoreWindow);
+        editor::SetButtonBarOpener("LoadProgramFromPC", programs::LoadProgramFile);
+        editor::SetButtonBarOpener("FrmRead", programs::ShowReadWindow);
         EditorFixture::TearDown();
     }
 };

@@ -3,8 +3,6 @@
 // memory, the texts in both delay units, the curves the graph draws from,
 // the decorations that wait for a real success, and the program apply.
 #include "EditorFixture.h"
-#include "editor/CrossoverDelayHandlers.h"
-#include "editor/Hooks.h"
 #include "editor/ProgramApply.h"
 #include "eq/CrossoverCurves.h"
 #include "eq/CurveStore.h"
@@ -29,12 +27,6 @@ namespace {
 
 class CrossoverDelayTest : public EditorFixture {
 protected:
-    void TearDown() override
-    {
-        editor::XoDelayFollowUps() = {};
-        EditorFixture::TearDown();
-    }
-
     void leaveByTab(QWidget* box)
     {
         QFocusEvent byTab(QEvent::FocusOut, Qt::TabFocusReason);
@@ -53,15 +45,16 @@ protected:
         w->UpDown2[o]->StepBy(ms > 0 ? 1 : -1);
     }
 
-    // A USB processor whose output 4 delays 1.499 ms in the time unit; each
-    // successful delay change of output 4 counts in `links`.
+    // A USB processor whose output 4 delays 1.499 ms in the time unit; output
+    // 5 is linked with it and follows each successful delay change.
     editor::FrmCtrl* openUsbWithDelay()
     {
         editor::FrmCtrl* w = openUsb();
         if (!w)
             return nullptr;
         w->Option1[0]->click(); // the simulated processor starts in metres
-        editor::XoDelayFollowUps().LinkDelay = [this](int) { ++links; };
+        model::OutLinked[0][4] = 1;
+        model::OutLinked[0][5] = 1;
         typeAndEnter(w->Text2[4], "1.499");
         return w;
     }
@@ -73,8 +66,6 @@ protected:
         messages->expect(" The system will be close the communication with this device",
                          "Communication problem");
     }
-
-    int links = 0;
 
     // The processor's working program byte that mirrors Mem(a).
     static std::uint8_t& program(sim::Processor& p, int a) { return p.at(sim::addr::Program + a); }
@@ -295,25 +286,32 @@ TEST_F(CrossoverDelayTest, BypassToggleRefreshesTheSamplesAndTheDelayPhase)
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
     w->Option1[0]->click(); // the simulated processor starts in metres
-    int linked = 0;
-    editor::XoDelayFollowUps().LinkDelay = [&](int o) { linked += o == 2; };
+    // Output 3 is linked with output 2 and follows each change.
+    model::OutLinked[0][2] = 1;
+    model::OutLinked[0][3] = 1;
     typeAndEnter(w->Text2[2], "2.104");
+    EXPECT_EQ(w->Text2[3]->text(), "2.104");
     EXPECT_EQ(model::DelaySamples[0][2], 101);
     EXPECT_NE(curves().DelayPhase[2][575], 0);
     const std::size_t mark = frameLog().size();
     w->Command8[2]->click();
     EXPECT_TRUE(w->Command8[2]->showsBypassed());
+    EXPECT_TRUE(w->Command8[3]->showsBypassed());
     EXPECT_EQ(model::DelaySamples[0][2], 0);
     EXPECT_EQ(curves().DelayPhase[2][575], 0);
     w->Command8[2]->click();
     EXPECT_FALSE(w->Command8[2]->showsBypassed());
+    EXPECT_FALSE(w->Command8[3]->showsBypassed());
     EXPECT_EQ(model::DelaySamples[0][2], 101);
     EXPECT_NE(curves().DelayPhase[2][575], 0);
+    // Each toggle goes out for output 3, then for output 4; the frames carry
+    // the whole bypass mask.
     const auto frames = framesSince(mark);
-    ASSERT_EQ(frames.size(), 2u);
+    ASSERT_EQ(frames.size(), 4u);
     EXPECT_EQ(Hex(frames[0]), "F0 46 00 02 0A 00 00 00 04 00 02 05 F7");
-    EXPECT_EQ(Hex(frames[1]), "F0 46 00 02 0A 00 00 00 00 00 02 05 F7");
-    EXPECT_EQ(linked, 3);
+    EXPECT_EQ(Hex(frames[1]), "F0 46 00 02 0B 00 00 00 0C 00 02 05 F7");
+    EXPECT_EQ(Hex(frames[2]), "F0 46 00 02 0A 00 00 00 08 00 02 05 F7");
+    EXPECT_EQ(Hex(frames[3]), "F0 46 00 02 0B 00 00 00 00 00 02 05 F7");
     expectMemoryEqualsImage();
 }
 
@@ -321,12 +319,12 @@ TEST_F(CrossoverDelayTest, ASerialFailureWithholdsTheDelayDecorationsCurveAndLin
 {
     editor::FrmCtrl* w = openUsbWithDelay();
     ASSERT_TRUE(w);
-    EXPECT_EQ(links, 1);
+    EXPECT_EQ(w->Text2[5]->text(), "1.499");
     const eq::Curve delayPhase = curves().DelayPhase[4];
     failNextFrame();
     w->UpDown2[4]->StepBy(1);
     EXPECT_FALSE(model::CommError); // a serial failure never sets it
-    EXPECT_EQ(links, 1);
+    EXPECT_EQ(w->Text2[5]->text(), "1.499");
     EXPECT_EQ(model::DelaySamples[0][4], 72);
     EXPECT_EQ(w->Label100[224]->toolTip(), "1.499 ms");
     EXPECT_EQ(curves().DelayPhase[4], delayPhase);
@@ -343,25 +341,32 @@ TEST_F(CrossoverDelayTest, AFailedBypassToggleKeepsTheColourAndTheSamples)
 {
     editor::FrmCtrl* w = openUsbWithDelay();
     ASSERT_TRUE(w);
+    const int16_t linkedBypass = model::DelayByp[0][5];
     failNextFrame();
     w->Command8[4]->click();
     EXPECT_FALSE(w->Command8[4]->showsBypassed());
     EXPECT_EQ(model::DelayByp[0][4], 1); // the flag and the mask keep the flip
     EXPECT_EQ(model::DevMem[0].Mem[450], 0x10);
     EXPECT_EQ(model::DelaySamples[0][4], 72);
-    EXPECT_EQ(links, 1);
+    EXPECT_EQ(model::DelayByp[0][5], linkedBypass);
+    EXPECT_FALSE(w->Command8[5]->showsBypassed());
 }
 
 TEST_F(CrossoverDelayTest, ASerialFailureSkipsTheCrossoverCurveAndLink)
 {
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
-    editor::XoDelayFollowUps().LinkCrossover = [this](int, bool) { ++links; };
+    // Output 5 is linked with output 4: its low-pass would follow filter 9.
+    model::OutLinked[0][4] = 1;
+    model::OutLinked[0][5] = 1;
+    const int linkedType = w->Combo2[11]->currentIndex();
+    const QString linkedFrequency = w->Text8[11]->text();
     const eq::Curve xoMag = curves().XoMag[9];
     w->Text8[9]->setText("2000");
     failNextFrame();
     pick(w->Combo2[9], 6);
-    EXPECT_EQ(links, 0);
+    EXPECT_EQ(w->Combo2[11]->currentIndex(), linkedType);
+    EXPECT_EQ(w->Text8[11]->text(), linkedFrequency);
     EXPECT_EQ(curves().XoMag[9], xoMag);
     EXPECT_EQ(model::DevMem[0].Mem[47 + 52 * 4 + 2], 6); // the image keeps the new type
     EXPECT_TRUE(model::CommIdle);

@@ -6,11 +6,7 @@
 
 #include "../link/DialogFixture.h"
 #include "PtyBus.h"
-#include "editor/CrossoverDelayHandlers.h"
-#include "editor/EqHooks.h"
 #include "editor/FrmCtrl.h"
-#include "editor/Hooks.h"
-#include "editor/InputStripHandlers.h"
 #include "editor/Registry.h"
 #include "link/Connect.h"
 #include "link/DeviceSlots.h"
@@ -31,12 +27,6 @@
 namespace testing_support {
 
 class EditorFixture : public DialogFixture {
-private:
-    editor::LevelFollowUps keptLevels_;
-    editor::CrossoverDelayFollowUps keptXoDelay_;
-    editor::EqFollowUps keptEq_;
-    editor::InputFollowUps keptInputs_;
-
 protected:
     void SetUp() override
     {
@@ -46,19 +36,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DialogFixture::SetUp();
         devlink::SetEditorOpener(editor::OpenEditor);
-        keptLevels_ = editor::FollowUps();
-        keptXoDelay_ = editor::XoDelayFollowUps();
-        keptEq_ = editor::EqLinks();
-        keptInputs_ = editor::InputLinks();
     }
     void TearDown() override
     {
-        // A test may stand in for a follow-up; the next one gets the
-        // registered link propagation back.
-        editor::FollowUps() = keptLevels_;
-        editor::XoDelayFollowUps() = keptXoDelay_;
-        editor::EqLinks() = keptEq_;
-        editor::InputLinks() = keptInputs_;
         devlink::SetEditorOpener({});
         DialogFixture::TearDown();
         bus.reset();

@@ -116,11 +116,11 @@ TEST_F(FrmCtrlTest, AFailedLoadRollsBackEveryFlagAndTheOpening)
     openOffline(2);
     messages->expect("            Are you sure ? ", "Close window", ui::MsgAnswer::Yes);
     editor::DevWindow(2)->close();
-    const int id = editor::AddFillStep(
-        150, "failing", [](editor::FrmCtrl&, int) -> bool { throw std::runtime_error("damaged"); });
+    editor::StandInForFillStep("Mic/Line applied",
+                               [](editor::FrmCtrl&, int) -> bool { throw std::runtime_error("damaged"); });
     messages->expect("The editor window could not be opened", "Speakers Edit");
     devlink::OpenDeviceEditor(2);
-    editor::RemoveFillStep(id);
+    editor::StandInForFillStep("Mic/Line applied", {});
     EXPECT_FALSE(model::TxInhibit);
     EXPECT_FALSE(model::NoPlot);
     EXPECT_FALSE(model::Updating);

@@ -4,7 +4,6 @@
 // failed exchange on either link.
 #include "FailureFixture.h"
 #include "dynamics/windows/FrmNG.h"
-#include "editor/InputStripHandlers.h"
 #include "link/CommandData.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
@@ -253,11 +252,13 @@ TEST_P(InputStripFailureTest, MicLineStopsAtTheFailedFrame)
 {
     editor::FrmCtrl* w = openLink();
     ASSERT_TRUE(w);
-    int linked = 0;
-    const StandIn<editor::IndexRoutine> link(editor::InputLinks().LinkMicLine, [&](int) { ++linked; });
     // The byte each frame carries: none for the brackets and the gain.
     const int carried[] = {0, 425, 426, 0, 468, 0};
     for (const unsigned n : positions({1, 2, 3, 4, 5, 6}, {1, 2, 4, 6})) {
+        // Input 4 is linked with input 2; it would follow a change that went out.
+        model::InLinked[0][1] = 1;
+        model::InLinked[0][3] = 1;
+        const int linkedMode = w->Combo5[3]->currentIndex();
         const int mode = w->Combo5[1]->currentIndex();
         const std::size_t mark = failAt(n);
         pickWithKeys(w->Combo5[1], 1 - mode);
@@ -265,7 +266,7 @@ TEST_P(InputStripFailureTest, MicLineStopsAtTheFailedFrame)
         if (const int b = carried[n - 1]) {
             EXPECT_EQ(model::DevMem[0].Mem[b], before.Mem[b]) << n;
         }
-        EXPECT_EQ(linked, 0);
+        EXPECT_EQ(w->Combo5[3]->currentIndex(), linkedMode) << n;
         EXPECT_FALSE(model::CtrlBusy);
         EXPECT_TRUE(model::CommIdle);
         EXPECT_NE(w->window()->cursor().shape(), Qt::WaitCursor) << n;

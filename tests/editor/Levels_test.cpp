@@ -2,7 +2,6 @@
 // simulated processor: the exact frames of each change, the texts, the
 // colours, and the processor's memory equal to the editor's image.
 #include "EditorFixture.h"
-#include "editor/Hooks.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "ui/controls/BypassButton.h"
@@ -177,17 +176,20 @@ TEST_F(LevelsTest, ASerialFailureSkipsTheLinkStepAndTheDecorations)
 {
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
-    int linked = 0;
-    const auto registered = editor::FollowUps().LinkGain;
-    editor::FollowUps().LinkGain = [&](int) { ++linked; };
-    w->Command12[1]->click(); // succeeds: the link step runs once
-    EXPECT_EQ(linked, 1);
+    QTest::keyClick(w->Slider1[2], Qt::Key_Down);
+    ASSERT_NE(w->Slider1[2]->position(), w->Slider1[1]->position());
+    // Inputs 2 and 3 are linked: input 3 follows each gain input 2 sends.
+    model::InLinked[0][1] = 1;
+    model::InLinked[0][2] = 1;
+    w->Command12[1]->click(); // succeeds: the link step runs
+    EXPECT_EQ(w->Slider1[2]->position(), w->Slider1[1]->position());
+    const int linkedPosition = w->Slider1[2]->position();
     EXPECT_EQ(w->Label100[1]->toolTip(), "0 dB");
     sim().addFault(DropAt(sim().framesReceived() + 1)); // a serial line: that frame is never answered
     messages->expect(" The system will be close the communication with this device", "Communication problem");
     QTest::keyClick(w->Slider1[1], Qt::Key_Up);
-    editor::FollowUps().LinkGain = registered;
-    EXPECT_EQ(linked, 1);
+    EXPECT_NE(w->Slider1[1]->position(), linkedPosition);
+    EXPECT_EQ(w->Slider1[2]->position(), linkedPosition);
     EXPECT_FALSE(model::CommError); // a serial failure never sets it
     EXPECT_EQ(w->Label100[1]->toolTip(), "0 dB");
     EXPECT_TRUE(model::CommIdle);
@@ -201,12 +203,11 @@ TEST_F(LevelsTest, OfflineEditingChangesTheImageAndRunsTheFollowUps)
 {
     editor::FrmCtrl* w = openOffline();
     ASSERT_TRUE(w);
-    int phases = 0;
-    const auto registered = editor::FollowUps().LinkPhase;
-    editor::FollowUps().LinkPhase = [&](int) { ++phases; };
+    // Outputs 5 and 6 are linked: output 6 follows the polarity of output 5.
+    model::OutLinked[0][4] = 1;
+    model::OutLinked[0][5] = 1;
     w->Check2[12]->click();
-    editor::FollowUps().LinkPhase = registered;
-    EXPECT_EQ(phases, 1);
-    EXPECT_EQ(model::DevMem[0].Mem[429], 16);
+    EXPECT_TRUE(w->Check2[13]->isChecked());
+    EXPECT_EQ(model::DevMem[0].Mem[429], 16 + 32);
     EXPECT_EQ(w->Label100[264]->toolTip(), "180'");
 }

@@ -4,7 +4,6 @@
 // band marker dragged on the graph.
 #include "EditorFixture.h"
 #include "ModalDriver.h"
-#include "editor/EqHooks.h"
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmSelFilter.h"
 #include "model/DevRecord.h"
@@ -30,26 +29,7 @@ using namespace testing_support;
 
 namespace {
 
-class OutputEqTest : public EditorFixture {
-protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        editor::EqLinks().LinkEqBandFromCtl = [this](int j) { linkedFromCtl.push_back(j); };
-        editor::EqLinks().LinkEqBand = [this](int j, int k) {
-            linked.emplace_back(j, k);
-            return params::SetStatus::Sent;
-        };
-    }
-    void TearDown() override
-    {
-        editor::EqLinks() = {};
-        EditorFixture::TearDown();
-    }
-
-    std::vector<int> linkedFromCtl;
-    std::vector<std::pair<int, int>> linked;
-};
+class OutputEqTest : public EditorFixture {};
 
 } // namespace
 
@@ -65,7 +45,6 @@ TEST_F(OutputEqTest, TypedGainSnapsToHalfDecibelsAndSendsTheBand)
     EXPECT_EQ(w->Slider2[2]->position(), 17);
     EXPECT_EQ(hexSince(mark), std::vector<std::string>{"F0 46 00 05 08 02 00 00 03 E8 18 1F F7"});
     EXPECT_EQ(w->Label100[200]->toolTip(), "~~~~~~");
-    EXPECT_EQ(linkedFromCtl, std::vector<int>{2});
     expectMemoryEqualsImage();
 
     struct Case {
@@ -90,6 +69,9 @@ TEST_F(OutputEqTest, PeakingLimitRefusesWithItsMessageAndRebuildsTheBand)
         const char* f;
         bool admitted;
     } cases[] = {{6, "12000", true}, {6, "12001", false}, {0, "4800", true}, {0, "4801", false}};
+    // Output 2 is linked with output 4: an admitted band goes out on both.
+    model::OutLinked[0][1] = 1;
+    model::OutLinked[0][3] = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f);
         // At 1000 Hz every Q passes: the Q step first (its own frame), then the frequency typed.
@@ -98,13 +80,12 @@ TEST_F(OutputEqTest, PeakingLimitRefusesWithItsMessageAndRebuildsTheBand)
             w->UpDown3[7]->StepBy(w->UpDown3[7]->value() < c.q ? 1 : -1);
         const std::size_t mark = frameLog().size();
         const std::size_t seen = messages->messages().size();
-        linkedFromCtl.clear();
         if (!c.admitted)
             messages->expect(params::EqRefusedText, "EQ filter");
         typeAndEnter(w->Text4[7], c.f);
-        EXPECT_EQ(framesSince(mark).size(), c.admitted ? 1u : 0u);
+        EXPECT_EQ(framesSince(mark).size(), c.admitted ? 2u : 0u);
         EXPECT_EQ(messages->messages().size(), seen + (c.admitted ? 0 : 1));
-        EXPECT_EQ(linkedFromCtl.size(), c.admitted ? 1u : 0u);
+        EXPECT_EQ(w->Text4[7 + 10]->text(), w->Text4[7]->text());
         if (!c.admitted) {
             EXPECT_EQ(messages->messages().back().icon, ui::MsgIcon::Exclamation);
             // the box shows the stored frequency again, the record the stored band
@@ -126,12 +107,13 @@ TEST_F(OutputEqTest, RefusedQStepPutsEveryBoxBackFromTheImage)
     typeAndEnter(w->Text4[0], "12000");
     w->Command6[0]->click(); // bypassed, then back: the colour follows the image
     w->Command6[0]->click();
+    // Output 1 linked with output 2: a refusal goes out on neither.
+    model::OutLinked[0][0] = 1;
+    model::OutLinked[0][1] = 1;
     const std::size_t mark = frameLog().size();
-    linkedFromCtl.clear();
     messages->expect(params::EqRefusedText, "EQ filter");
     w->UpDown3[0]->StepBy(-1); // Q 0.9 cannot take 12000 Hz
     EXPECT_TRUE(framesSince(mark).empty());
-    EXPECT_TRUE(linkedFromCtl.empty());
     EXPECT_EQ(w->UpDown3[0]->value(), 6);
     EXPECT_EQ(w->Text5[0]->text(), "1");
     EXPECT_EQ(w->Text50[0]->text(), model::NumberText(model::BwTable[6]));
@@ -189,7 +171,6 @@ TEST_F(OutputEqTest, FlatEqSetsTheLinkedOutputsWithoutTheFadersOwnHandlers)
     typeAndEnter(w->Text12[11], "-3");
     model::OutLinked[0][0] = 1;
     model::OutLinked[0][2] = 1;
-    linkedFromCtl.clear();
     messages->expect("               Are you sure ? ", "Flat Eq", ui::MsgAnswer::No);
     std::size_t mark = frameLog().size();
     w->Command1[0]->click();
@@ -201,7 +182,6 @@ TEST_F(OutputEqTest, FlatEqSetsTheLinkedOutputsWithoutTheFadersOwnHandlers)
     ASSERT_EQ(frames.size(), 10u);
     EXPECT_EQ(frames[1], "F0 46 00 05 08 01 00 00 03 E8 18 18 F7");
     EXPECT_EQ(frames[6], "F0 46 00 05 0A 01 00 00 03 E8 18 18 F7");
-    EXPECT_TRUE(linkedFromCtl.empty());
     EXPECT_EQ(w->Slider2[1]->position(), 24);
     EXPECT_EQ(w->Text12[11]->text(), "0");
     EXPECT_EQ(w->Label100[200]->toolTip(), "Flat");
@@ -225,8 +205,10 @@ TEST_F(OutputEqTest, FilterTypeDialogAppliesTheTypeAndLinksIt)
     w->Command3[13]->click();
     EXPECT_EQ(label, "Type Filter 4");
     EXPECT_EQ(w->Command3[13]->text(), "HiSHF Q");
-    EXPECT_EQ(hexSince(mark), std::vector<std::string>{"F0 46 00 05 0A 03 00 01 03 E8 18 18 F7"});
-    EXPECT_EQ(linked, (std::vector<std::pair<int, int>>{{13, 5}}));
+    // The band, then the same band of the linked output 6.
+    EXPECT_EQ(hexSince(mark), (std::vector<std::string>{"F0 46 00 05 0A 03 00 01 03 E8 18 18 F7",
+                                                        "F0 46 00 05 0D 03 00 01 03 E8 18 18 F7"}));
+    EXPECT_EQ(w->Command3[28]->text(), "HiSHF Q");
 
     // Cancel keeps everything.
     mark = frameLog().size();
@@ -251,7 +233,6 @@ TEST_F(OutputEqTest, PeakingRefusedFromTheDialogKeepsTheShelfAndLinksNothing)
     while (w->UpDown3[10]->value() != 0)
         w->UpDown3[10]->StepBy(-1);
     typeAndEnter(w->Text4[10], "15000");
-    linked.clear();
     const std::size_t mark = frameLog().size();
     messages->expect(params::EqRefusedText, "EQ filter");
     OnNextModal([](QWidget* d) {
@@ -260,8 +241,8 @@ TEST_F(OutputEqTest, PeakingRefusedFromTheDialogKeepsTheShelfAndLinksNothing)
     });
     w->Command3[10]->click();
     EXPECT_TRUE(framesSince(mark).empty());
-    EXPECT_TRUE(linked.empty());
     EXPECT_EQ(w->Command3[10]->text(), "LoSHF Q");
+    EXPECT_EQ(w->Command3[25]->text(), "LoSHF Q");
     EXPECT_EQ(model::OutEqType[0][10], 2);
     EXPECT_TRUE(messages->allConsumed());
     expectMemoryEqualsImage();

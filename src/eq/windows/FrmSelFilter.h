@@ -1,7 +1,7 @@
 // "Select Filter Type": the modal dialog a band's type button opens. It shows
 // the band (SelBand, an output band or, while SelFilterFromEqIn is 1, a band
 // of the input equaliser window) with its current type, and on OK hands the
-// chosen type to the apply its opener's side registered: that apply stores
+// chosen type to the apply its opener set before opening it: that apply stores
 // the type, shows it, sends the band, redraws and links it. Cancel, or
 // closing the dialog, changes nothing.
 #pragma once

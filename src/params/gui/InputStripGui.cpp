@@ -11,6 +11,7 @@
 #include "params/ChannelNames.h"
 #include "params/InputStrip.h"
 #include "params/StereoPairs.h"
+#include "params/gui/ChannelCopyGui.h"
 #include "ui/controls/Figures.h"
 #include "ui/controls/NumBox.h"
 #include "ui/controls/Slider.h"
@@ -266,7 +267,7 @@ void EnableMicLineLinked(int k)
 
 PairCopySteps& StereoCopyHook()
 {
-    static PairCopySteps hook;
+    static PairCopySteps hook = InputCopySteps;
     return hook;
 }
 

@@ -29,9 +29,9 @@ void SetLinkButtonColor(int i);
 // The Mic/Line lists of pair k: locked while the pair is linked.
 void EnableMicLineLinked(int k);
 
-// The channel copy of a pair being linked (left input, right input), which
-// the links family registers; empty: the pairing copies nothing but the
-// balanced switch and the names.
+// The channel copy of a pair being linked (left input, right input): the
+// input copy's frames. A test may stand in for it; empty: the pairing copies
+// nothing but the balanced switch and the names.
 using PairCopySteps = std::function<FramePlan(int left, int right)>;
 PairCopySteps& StereoCopyHook();
 

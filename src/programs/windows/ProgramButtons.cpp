@@ -1,7 +1,6 @@
 // The openers of the program dialogs and the program-file operations.
 #include "programs/windows/ProgramButtons.h"
 
-#include "editor/ButtonBar.h"
 #include "editor/FrmCtrl.h"
 #include "editor/Registry.h"
 #include "model/Flags.h"
@@ -35,20 +34,6 @@ template <class Dialog> void ShowDialog(int slot, SlotKind kind)
     });
 }
 
-} // namespace
-
-void RegisterProgramButtons()
-{
-    editor::SetButtonBarOpener(QStringLiteral("LoadProgramFromPC"), LoadProgramFile);
-    editor::SetButtonBarOpener(QStringLiteral("SaveProgramToPC"), SaveProgramFile);
-    editor::SetButtonBarOpener(QStringLiteral("FrmStore"), ShowStoreWindow);
-    editor::SetButtonBarOpener(QStringLiteral("FrmRead"), ShowReadWindow);
-    editor::SetButtonBarOpener(QStringLiteral("FrmReadExtra"), ShowReadExtraWindow);
-    editor::SetButtonBarOpener(QStringLiteral("FrmStoreExtra"), ShowStoreExtraWindow);
-}
-
-namespace {
-const bool registered = (RegisterProgramButtons(), true);
 } // namespace
 
 void ShowStoreWindow(int slot)

@@ -16,7 +16,4 @@ void ShowReadExtraWindow(int slot);
 void LoadProgramFile(int slot);
 void SaveProgramFile(int slot);
 
-// Puts the six openers above on the editor's button bar (done at start-up).
-void RegisterProgramButtons();
-
 } // namespace programs
