@@ -5,7 +5,7 @@
 // whole run: closing hides the window and stops its timer.
 #pragma once
 
-#include "editor/Controls.h"
+#include "editor/face/Editor.h"
 #include "params/SetStatus.h"
 
 #include <QTimer>
@@ -16,17 +16,18 @@ class QMdiSubWindow;
 
 namespace editor {
 
-class FrmCtrl : public QWidget, public Controls {
+class FrmCtrl : public QWidget, public Editor {
     Q_OBJECT
 public:
     explicit FrmCtrl(int slot, QWidget* parent = nullptr);
     ~FrmCtrl() override;
 
-    int slot() const { return slot_; }
+    QWidget* widget() override { return this; }
+    int slot() const override { return slot_; }
     // This window's handle, as DevWindowHandle stores it.
     int64_t handle() const;
     // The window is open: loaded and not closed since.
-    bool isOpen() const;
+    bool isOpen() const override;
 
     // Life cycle. Form_Load fills the window from the slot's image and
     // throws when something goes wrong; every flag it holds is back on the
@@ -39,8 +40,8 @@ public:
 
     // Makes this window's slot current; leaves CurDev alone when no slot
     // holds this window.
-    void LoadCorrectWindow();
-    void EnableOtherWindow(bool a);
+    void LoadCorrectWindow() override;
+    void EnableOtherWindow(bool a) override;
 
     // Graph view of output o.
     void SetOffset(int o);

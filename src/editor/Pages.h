@@ -2,8 +2,8 @@
 // code from twips tables and fills the window's control arrays.
 #pragma once
 
-#include "editor/Build.h"
-#include "editor/Controls.h"
+#include "editor/face/Build.h"
+#include "editor/face/Controls.h"
 
 #include <QWidget>
 

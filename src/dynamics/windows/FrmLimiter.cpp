@@ -4,8 +4,8 @@
 
 #include "dynamics/DynamicsDisplay.h"
 #include "dynamics/windows/TransferGraph.h"
-#include "editor/Build.h"
 #include "editor/FrmCtrl.h"
+#include "editor/face/Build.h"
 #include "link/Commands.h"
 #include "link/ModRxTx.h"
 #include "model/DevImage.h"

@@ -2,8 +2,8 @@
 // how a band is shown.
 #include "eq/windows/FrmEqIn.h"
 
-#include "editor/Build.h"
 #include "editor/FrmCtrl.h"
+#include "editor/face/Build.h"
 #include "eq/CurveStore.h"
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmSelFilter.h"

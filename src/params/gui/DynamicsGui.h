@@ -6,7 +6,7 @@
 // limiter window alike.
 #pragma once
 
-#include "editor/Controls.h"
+#include "editor/face/Controls.h"
 #include "params/SetStatus.h"
 #include "ui/controls/NumBoxSpecs.h"
 

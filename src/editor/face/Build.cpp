@@ -1,5 +1,5 @@
 // Page building helpers.
-#include "editor/Build.h"
+#include "editor/face/Build.h"
 
 #include <QComboBox>
 #include <QGroupBox>
