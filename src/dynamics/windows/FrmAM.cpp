@@ -34,7 +34,7 @@ FrmAM::FrmAM(editor::Editor* editor, QWidget* parent)
     : QDialog(parent   ? parent
               : editor ? editor->widget()
                        : nullptr),
-      slot_(model::CurDev), editor_(editor)
+      slot_(editor ? editor->slot() : model::CurDev), editor_(editor)
 {
     setObjectName(QStringLiteral("FrmAM"));
     setWindowTitle(QStringLiteral("Automixer"));

@@ -26,7 +26,8 @@ namespace dynamics {
 class FrmAM : public QDialog {
     Q_OBJECT
 public:
-    // Over `editor` unless another parent is given.
+    // On the device of `editor` (the current device without one), over
+    // `editor` unless another parent is given.
     explicit FrmAM(editor::Editor* editor, QWidget* parent = nullptr);
 
     QCheckBox* Check7 = nullptr;

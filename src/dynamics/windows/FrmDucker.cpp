@@ -60,7 +60,7 @@ FrmDucker::FrmDucker(editor::Editor* editor, QWidget* parent)
     : QDialog(parent   ? parent
               : editor ? editor->widget()
                        : nullptr),
-      slot_(model::CurDev), editor_(editor)
+      slot_(editor ? editor->slot() : model::CurDev), editor_(editor)
 {
     setObjectName(QStringLiteral("FrmDucker"));
     setWindowTitle(QStringLiteral("Ducker edit parameters"));

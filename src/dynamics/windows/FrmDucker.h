@@ -23,7 +23,8 @@ namespace dynamics {
 class FrmDucker : public QDialog {
     Q_OBJECT
 public:
-    // Over `editor` unless another parent is given.
+    // On the device of `editor` (the current device without one), over
+    // `editor` unless another parent is given.
     explicit FrmDucker(editor::Editor* editor, QWidget* parent = nullptr);
 
     std::array<QCheckBox*, 8> Check8{};

@@ -224,8 +224,12 @@ void FrmLimiter::Redraw(DynamicsSection section)
         LoadLineThr(LimBypass ? BypassedCurve : LimiterThreshold());
         return;
     }
-    const double Rto = 32 - Sliders[params::CmpRatio]->position();
-    const double Knee1 = 100 - Sliders[params::CmpKnee]->position();
+    // The curve takes the values the texts show: ratio n:1 at index n - 1, knee in percent.
+    const auto index = [this](int n) {
+        return params::IndexOf(Sliders[size_t(n)]->position(), Param(n).maximum);
+    };
+    const double Rto = index(params::CmpRatio) + 1;
+    const double Knee1 = index(params::CmpKnee);
     LoadLineCmp(CmpBypass ? BypassedCurve : CompressorCurveThreshold(Sliders[params::CmpThr]->position()),
                 Rto, Knee1);
 }

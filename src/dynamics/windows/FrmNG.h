@@ -20,7 +20,8 @@ namespace dynamics {
 class FrmNG : public QDialog {
     Q_OBJECT
 public:
-    // The gate of input `selIn` of the current device, mirrored onto `editor`.
+    // The gate of input `selIn` of the device of `editor` (the current device
+    // without one), mirrored onto `editor`.
     FrmNG(int selIn, editor::Editor* editor, QWidget* parent = nullptr);
 
     const int SelIn;
