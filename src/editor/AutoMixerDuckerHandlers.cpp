@@ -8,6 +8,7 @@
 #include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -33,27 +34,24 @@ void ColourConfirm(FrmCtrl& w)
     params::ShowRed(w.Command16, params::ConfirmRed(w.slot(), params::EditorPriorityBoxes(w)));
 }
 
-// The skeleton of the ducker's handlers, with the main window's busy pointer.
-void DuckerHandler(FrmCtrl& w, int k, const std::function<void(int)>& body)
+// The ducker's handlers run with the main window's busy pointer.
+template <class Body> void DuckerHandler(FrmCtrl& w, Body body)
 {
-    w.ValueHandler(k,
-                   [&w, &body](int index) {
-                       const ui::BusyPointer pointer(w.window());
-                       body(index);
-                       return SetStatus::Sent;
-                   },
-                   {});
+    Handle(w, [&] {
+        const ui::BusyPointer pointer(w.window());
+        body();
+    });
 }
 
 // A priority box: at most four inputs; nothing is sent until Confirm.
 void Check8_Click(FrmCtrl& w, int k)
 {
-    DuckerHandler(w, k, [&w](int kk) {
-        if (params::PriorityTickRefused(params::EditorPriorityBoxes(w), kk)) {
+    DuckerHandler(w, [&] {
+        if (params::PriorityTickRefused(params::EditorPriorityBoxes(w), k)) {
             ui::ShowMessage(params::MaxPriorityText, params::MaxPriorityTitle, ui::MsgIcon::Information);
             const model::FlagGuard updating(model::Updating, true);
-            const QSignalBlocker block(w.Check8[kk]);
-            w.Check8[kk]->setChecked(false);
+            const QSignalBlocker block(w.Check8[k]);
+            w.Check8[k]->setChecked(false);
             return;
         }
         ColourConfirm(w);
@@ -64,8 +62,8 @@ void Check8_Click(FrmCtrl& w, int k)
 // exchange the button stays red.
 void Command16_Click(FrmCtrl& w)
 {
-    DuckerHandler(w, 0, [&w](int) {
-        params::ConfirmPriority(model::CurDev, params::EditorPriorityBoxes(w));
+    DuckerHandler(w, [&] {
+        params::ConfirmPriority(w.slot(), params::EditorPriorityBoxes(w));
         ColourConfirm(w);
     });
 }
@@ -76,7 +74,7 @@ void WireAutoMixerDucker(FrmCtrl& w)
 {
     FrmCtrl* win = &w;
     QObject::connect(w.Check7, &QCheckBox::clicked, &w,
-                     [win] { win->ValueHandler(0, [](int) { return params::SetAutoMixerActive(); }, {}); });
+                     [win] { Handle(*win, [win] { params::SetAutoMixerActive(*win); }); });
     for (int k = 0; k < 8; ++k)
         QObject::connect(w.Check8[k], &QCheckBox::clicked, &w, [win, k] { Check8_Click(*win, k); });
     QObject::connect(w.Command16, &QPushButton::clicked, &w, [win] { Command16_Click(*win); });
@@ -108,11 +106,11 @@ bool AutoMixer(FrmCtrl& w, int slot)
         const QSignalBlocker block(w.Check7);
         w.Check7->setChecked(active != 0);
     }
-    const bool ok = Ok(params::SetAutoMixerActive());
+    const bool ok = Ok(params::SetAutoMixerActive(w));
     if (active > 1)
         mem[model::MemAmActive] = active;
     return ok && Ok(params::SetAutoMixerOption(slot, model::DevMem[slot], mem[model::MemAmMode])) &&
-           Ok(params::SendGainSharing());
+           Ok(params::SendGainSharing(w));
 }
 
 // The boxes from the stored mask, no limit applied. A pending choice is gone,
@@ -128,7 +126,7 @@ bool Ducker(FrmCtrl& w, int slot)
     }
     const SetStatus priority = params::ConfirmPriority(slot, params::EditorPriorityBoxes(w));
     ColourConfirm(w);
-    return Ok(priority) && Ok(params::SendDuckerHold()) && Ok(params::SendDuckerLevels());
+    return Ok(priority) && Ok(params::SendDuckerHold(w)) && Ok(params::SendDuckerLevels(w));
 }
 
 } // namespace apply

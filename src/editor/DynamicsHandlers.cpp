@@ -8,6 +8,7 @@
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "model/DevImage.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
@@ -19,7 +20,6 @@
 #include "ui/controls/Slider.h"
 
 #include <QPushButton>
-#include <cstring>
 #include <vector>
 
 namespace editor {
@@ -30,62 +30,47 @@ using params::DynamicsParam;
 using params::DynamicsSection;
 using params::SetStatus;
 
-// The handler frame: busy, the window's slot current, CommIdle held False.
-template <class Body> void Handle(FrmCtrl& w, Body body)
-{
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    w.EnableOtherWindow(false);
-    body();
-    w.EnableOtherWindow(true);
-}
-
-void LinkAfter(SetStatus s, DynamicsSection section, int o)
-{
-    if (params::Succeeded(s))
-        params::LinkSection(section, o);
-}
-
-// The knee and the compressor attack give the processor a moment after a move.
-bool PausesAfterMove(const DynamicsParam& p)
-{
-    return std::strcmp(p.sliderName, "Slider402") == 0 || std::strcmp(p.sliderName, "Slider404") == 0;
-}
-
 void SliderChange(FrmCtrl& w, const DynamicsParam& p, int o)
 {
-    Handle(w, [&] {
-        const SetStatus s = p.set(o);
-        if (PausesAfterMove(p))
-            ui::Pause(20);
-        LinkAfter(s, p.section, o);
-    });
+    HandleValue(
+        w,
+        [&] {
+            const SetStatus s = p.set(w, o);
+            if (p.pauses)
+                ui::Pause(20);
+            return s;
+        },
+        [&] { params::LinkSection(w, p.section, o); });
 }
 
 // Enter: the typed value moves the slider (display only) and the setter
 // sends it once; the setter then shows the table's text in the box.
 void TextEnter(FrmCtrl& w, const DynamicsParam& p, int o)
 {
-    Handle(w, [&] {
-        ui::NumBox* box = (w.*p.box)[o];
-        const std::optional<int> position = p.entry(box->text());
-        if (!position) {
-            box->Fail();
-            return;
-        }
-        (w.*p.slider)[o]->setPosition(*position);
-        LinkAfter(p.set(o), p.section, o);
-    });
+    HandleValue(
+        w,
+        [&] {
+            ui::NumBox* box = (w.*p.box)[o];
+            const std::optional<int> position = p.entry(box->text());
+            if (!position) {
+                box->Fail();
+                return SetStatus::Refused;
+            }
+            (w.*p.slider)[o]->setPosition(*position);
+            return p.set(w, o);
+        },
+        [&] { params::LinkSection(w, p.section, o); });
 }
 
 void BypassClick(FrmCtrl& w, DynamicsSection section, int o)
 {
-    Handle(w, [&] {
-        const bool limiter = section == DynamicsSection::Limiter;
-        LinkAfter(limiter ? params::ToggleLimiterBypass(o) : params::ToggleCompBypass(o), section, o);
-    });
+    HandleValue(
+        w,
+        [&] {
+            return section == DynamicsSection::Limiter ? params::ToggleLimiterBypass(w, o)
+                                                       : params::ToggleCompBypass(w, o);
+        },
+        [&] { params::LinkSection(w, section, o); });
 }
 
 // "RMS Compressor" and "P. Limiter": the window of output o, modal; the busy
@@ -96,7 +81,7 @@ void OpenWindow(FrmCtrl& w, int o)
     w.LoadCorrectWindow();
     auto* window = w.findChild<dynamics::FrmLimiter*>();
     if (!window)
-        window = new dynamics::FrmLimiter(&w);
+        window = new dynamics::FrmLimiter(w);
     window->Open(o);
 }
 
@@ -149,14 +134,14 @@ bool ApplySection(FrmCtrl& w, int slot, DynamicsSection section)
     const bool limiter = section == DynamicsSection::Limiter;
     auto& mem = model::DevMem[slot].Mem;
     for (int o = 0; o < 8; ++o) {
-        const auto first = mem.begin() + (limiter ? model::MemLim : model::MemCmp)[size_t(o)];
-        const auto last = first + (limiter ? 3 : 5);
+        const auto first = mem.begin() + params::BlockStart(section, o);
+        const auto last = first + params::BlockLength(section);
         const std::vector<uint8_t> kept(first, last);
         limiter ? params::ShowLimiter(w, o) : params::ShowCompressor(w, o);
         bool ok = true;
-        for (const DynamicsParam& p : params::DynamicsParams())
-            if (p.section == section && ok)
-                ok = p.set(o) != SetStatus::Failed;
+        for (const DynamicsParam& p : params::SectionParams(section))
+            if (ok)
+                ok = p.set(w, o) != SetStatus::Failed;
         std::copy(kept.begin(), kept.end(), first);
         if (!ok)
             return false;

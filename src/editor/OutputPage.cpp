@@ -3,6 +3,7 @@
 #include "editor/Pages.h"
 
 #include "eq/windows/GraphCanvas.h"
+#include "params/gui/DynamicsGui.h"
 #include "ui/controls/BypassButton.h"
 #include "ui/controls/NumBoxSpecs.h"
 #include "ui/controls/Slider.h"
@@ -130,32 +131,19 @@ void BuildCrossoverAndDelay(Controls& c, QWidget* page, int o, const QString& wh
         Place(new ui::BypassButton("Bypass", d), {120, 960, 1300, 390}, "Command8", o, who + " delay bypass");
 }
 
-struct DynamicsColumn {
-    Array<ui::Slider, 8> Controls::*slider;
-    Array<ui::NumBox, 8> Controls::*box;
-    const char* sliderName;
-    const char* boxName;
-    int maximum;
-    const ui::NumBoxSpec* spec;
-    const char* words;
-    const char* caption;
-    int axis; // twips from the frame's left edge
-};
-
-// Each column: the value box, its slider under it and the caption under the
-// slider, all centred on one axis. A caption is wrapped between its words;
-// the axes leave room between the longest lines of neighbouring captions.
-void BuildDynamics(Controls& c, QGroupBox* frame, int o, const QString& who, const DynamicsColumn* columns,
-                   int count)
+// Each parameter of a section a column: the value box, its slider under it
+// and the caption under the slider, all centred on the parameter's axis. A
+// caption is wrapped between its words; the axes leave room between the
+// longest lines of neighbouring captions.
+void BuildDynamics(Controls& c, QGroupBox* frame, int o, const QString& who, params::DynamicsSection section)
 {
-    for (int n = 0; n < count; ++n) {
-        const DynamicsColumn& col = columns[n];
-        (c.*col.box)[o] = Place(new ui::NumBox(*col.spec, frame), {col.axis - 345, 240, 690, 300},
-                                col.boxName, o, who + " " + col.words);
-        (c.*col.slider)[o] =
-            Place(new ui::Slider(Qt::Vertical, col.maximum, frame), {col.axis - 210, 570, 420, 1560},
-                  col.sliderName, o, who + " " + col.words + " slider");
-        QLabel* caption = build::Label(frame, {col.axis - 420, 2160, 840, 420}, col.caption);
+    for (const params::DynamicsParam& p : params::SectionParams(section)) {
+        (c.*p.box)[o] = Place(new ui::NumBox(*p.spec, frame), {p.pageAxis - 345, 240, 690, 300}, p.boxName, o,
+                              who + " " + p.words);
+        (c.*p.slider)[o] =
+            Place(new ui::Slider(Qt::Vertical, p.maximum, frame), {p.pageAxis - 210, 570, 420, 1560},
+                  p.sliderName, o, who + " " + p.words + " slider");
+        QLabel* caption = build::Label(frame, {p.pageAxis - 420, 2160, 840, 420}, p.pageCaption);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setWordWrap(true);
     }
@@ -163,34 +151,13 @@ void BuildDynamics(Controls& c, QGroupBox* frame, int o, const QString& who, con
 
 void BuildCompressorAndLimiter(Controls& c, QWidget* page, int o, const QString& who)
 {
-    using namespace ui::boxes;
-    const DynamicsColumn compressor[5] = {
-        {&Controls::Slider400, &Controls::Text400, "Slider400", "Text400", 240, &Dynamics,
-         "compressor threshold", "Threshold [dBu]", 450},
-        {&Controls::Slider401, &Controls::Text401, "Slider401", "Text401", 31, &Ratio, "compressor ratio",
-         "Ratio [In:Out]", 1170},
-        {&Controls::Slider402, &Controls::Text402, "Slider402", "Text402", 100, &Knee, "compressor knee",
-         "S/H Knee [%]", 1890},
-        {&Controls::Slider403, &Controls::Text403, "Slider403", "Text403", 29, &Dynamics,
-         "compressor release", "Release [sec.]", 2670},
-        {&Controls::Slider404, &Controls::Text404, "Slider404", "Text404", 29, &Dynamics, "compressor attack",
-         "Attack [ms]", 3390},
-    };
-    const DynamicsColumn limiter[3] = {
-        {&Controls::Slider4, &Controls::Text9, "Slider4", "Text9", 240, &Dynamics, "limiter threshold",
-         "Threshold [dBu]", 450},
-        {&Controls::Slider5, &Controls::Text10, "Slider5", "Text10", 29, &Dynamics, "limiter release",
-         "Release [sec.]", 1260},
-        {&Controls::Slider6, &Controls::Text11, "Slider6", "Text11", 29, &Dynamics, "limiter attack",
-         "Attack [ms]", 1980},
-    };
     QGroupBox* cmp = build::Frame(page, {9480, 3450, 3780, 3090}, "RMS Compressor");
-    BuildDynamics(c, cmp, o, who, compressor, 5);
+    BuildDynamics(c, cmp, o, who, params::DynamicsSection::Compressor);
     c.Command5[o] = Place(new ui::BypassButton("Bypass", cmp), {90, 2610, 1200, 390}, "Command5", o,
                           who + " compressor bypass");
     c.Command50[o] = Place(new QPushButton("RMS Compressor", cmp), {1400, 2610, 2250, 390}, "Command50", o);
     QGroupBox* lim = build::Frame(page, {13320, 3450, 2400, 3090}, "Peak Limiter");
-    BuildDynamics(c, lim, o, who, limiter, 3);
+    BuildDynamics(c, lim, o, who, params::DynamicsSection::Limiter);
     c.Command7[o] = Place(new ui::BypassButton("Bypass", lim), {90, 2610, 1000, 390}, "Command7", o,
                           who + " limiter bypass");
     c.Command51[o] = Place(new QPushButton("P. Limiter", lim), {1150, 2610, 1200, 390}, "Command51", o);

@@ -11,12 +11,12 @@
 namespace params {
 
 namespace {
-// Block byte offsets and the frame's selector per parameter.
-enum Byte { Threshold, Ratio, Knee, Release, Attack };
-constexpr int Selector[] = {0, 0, 0, 1, 2};
-const DynamicsBlock<5> Block{model::MemCmp, {ThresholdMax, RatioMax, KneeMax, TimeMax, TimeMax}};
+// The frame's selector per byte.
+constexpr int Selector[CompressorBytes] = {0, 0, 0, 1, 2};
+const DynamicsBlock<CompressorBytes> Block{model::MemCmp,
+                                           {ThresholdMax, RatioMax, KneeMax, TimeMax, TimeMax}};
 
-devlink::Request StoreAndFrame(model::DevImage& image, int o, Byte byte, int position)
+devlink::Request StoreAndFrame(model::DevImage& image, int o, CompressorByte byte, int position)
 {
     Block.store(image, o, byte, position);
     return devlink::OutCompressorRequest(image, o, Selector[byte]);
@@ -25,23 +25,23 @@ devlink::Request StoreAndFrame(model::DevImage& image, int o, Byte byte, int pos
 
 devlink::Request SetCompThreshold(model::DevImage& image, int o, int position)
 {
-    return StoreAndFrame(image, o, Threshold, position);
+    return StoreAndFrame(image, o, CompThresholdByte, position);
 }
 devlink::Request SetCompRatio(model::DevImage& image, int o, int position)
 {
-    return StoreAndFrame(image, o, Ratio, position);
+    return StoreAndFrame(image, o, CompRatioByte, position);
 }
 devlink::Request SetCompKnee(model::DevImage& image, int o, int position)
 {
-    return StoreAndFrame(image, o, Knee, position);
+    return StoreAndFrame(image, o, CompKneeByte, position);
 }
 devlink::Request SetCompRelease(model::DevImage& image, int o, int position)
 {
-    return StoreAndFrame(image, o, Release, position);
+    return StoreAndFrame(image, o, CompReleaseByte, position);
 }
 devlink::Request SetCompAttack(model::DevImage& image, int o, int position)
 {
-    return StoreAndFrame(image, o, Attack, position);
+    return StoreAndFrame(image, o, CompAttackByte, position);
 }
 
 devlink::Request ToggleCompBypass(model::DevImage& image, BypassFlags& cmpByp, int o)
@@ -52,8 +52,9 @@ devlink::Request ToggleCompBypass(model::DevImage& image, BypassFlags& cmpByp, i
 
 CompressorPositions CompressorPositionsOf(const model::DevImage& image, int o)
 {
-    const auto at = [&](Byte byte) { return Block.position(image, o, byte); };
-    return {at(Threshold), at(Ratio), at(Knee), at(Release), at(Attack)};
+    const auto at = [&](CompressorByte byte) { return Block.position(image, o, byte); };
+    return {at(CompThresholdByte), at(CompRatioByte), at(CompKneeByte), at(CompReleaseByte),
+            at(CompAttackByte)};
 }
 
 QString CompTooltip(const QString& thresholdText, const QString& ratioText)
@@ -65,10 +66,10 @@ devlink::Request LinkCompressorValues(model::DevImage& image, BypassFlags& cmpBy
                                       const CompressorPositions& source)
 {
     FollowFlag(cmpByp, o, t, image.Mem[model::MemCmpBypMask]);
-    Block.store(image, t, Ratio, source.ratio);
-    Block.store(image, t, Knee, source.knee);
-    Block.store(image, t, Release, source.release);
-    Block.store(image, t, Attack, source.attack);
+    Block.store(image, t, CompRatioByte, source.ratio);
+    Block.store(image, t, CompKneeByte, source.knee);
+    Block.store(image, t, CompReleaseByte, source.release);
+    Block.store(image, t, CompAttackByte, source.attack);
     return SetCompThreshold(image, t, source.threshold);
 }
 

@@ -19,6 +19,11 @@ using BypassFlags = std::array<int16_t, 8>;
 // One slot's row of OutLinked.
 using LinkFlags = std::array<uint8_t, 8>;
 
+// The bytes of an output's compressor block, by their offset from its start,
+// and the block's length.
+enum CompressorByte : int { CompThresholdByte, CompRatioByte, CompKneeByte, CompReleaseByte, CompAttackByte };
+inline constexpr int CompressorBytes = 5;
+
 // Slider positions of the compressor of one output (stored index = maximum - position).
 struct CompressorPositions {
     int threshold = 0, ratio = 0, knee = 0, release = 0, attack = 0;

@@ -11,11 +11,9 @@
 namespace params {
 
 namespace {
-// Block byte offsets: the limiter keeps attack first and threshold last.
-enum Byte { Attack, Release, Threshold };
-const DynamicsBlock<3> Block{model::MemLim, {TimeMax, TimeMax, ThresholdMax}};
+const DynamicsBlock<LimiterBytes> Block{model::MemLim, {TimeMax, TimeMax, ThresholdMax}};
 
-devlink::Request StoreAndFrame(model::DevImage& image, int o, Byte byte, int position)
+devlink::Request StoreAndFrame(model::DevImage& image, int o, LimiterByte byte, int position)
 {
     Block.store(image, o, byte, position);
     return devlink::OutLimiterRequest(image, o);
@@ -24,15 +22,15 @@ devlink::Request StoreAndFrame(model::DevImage& image, int o, Byte byte, int pos
 
 devlink::Request SetLimiterThreshold(model::DevImage& image, int o, int position)
 {
-    return StoreAndFrame(image, o, Threshold, position);
+    return StoreAndFrame(image, o, LimThresholdByte, position);
 }
 devlink::Request SetLimiterRelease(model::DevImage& image, int o, int position)
 {
-    return StoreAndFrame(image, o, Release, position);
+    return StoreAndFrame(image, o, LimReleaseByte, position);
 }
 devlink::Request SetLimiterAttack(model::DevImage& image, int o, int position)
 {
-    return StoreAndFrame(image, o, Attack, position);
+    return StoreAndFrame(image, o, LimAttackByte, position);
 }
 
 devlink::Request ToggleLimiterBypass(model::DevImage& image, BypassFlags& limByp, int o)
@@ -43,8 +41,8 @@ devlink::Request ToggleLimiterBypass(model::DevImage& image, BypassFlags& limByp
 
 LimiterPositions LimiterPositionsOf(const model::DevImage& image, int o)
 {
-    const auto at = [&](Byte byte) { return Block.position(image, o, byte); };
-    return {at(Threshold), at(Release), at(Attack)};
+    const auto at = [&](LimiterByte byte) { return Block.position(image, o, byte); };
+    return {at(LimThresholdByte), at(LimReleaseByte), at(LimAttackByte)};
 }
 
 QString LimiterTooltip(const QString& thresholdText)
@@ -56,8 +54,8 @@ devlink::Request LinkPeakLimiterValues(model::DevImage& image, BypassFlags& limB
                                        const LimiterPositions& source)
 {
     FollowFlag(limByp, o, t, image.Mem[model::MemLimBypMask]);
-    Block.store(image, t, Release, source.release);
-    Block.store(image, t, Attack, source.attack);
+    Block.store(image, t, LimReleaseByte, source.release);
+    Block.store(image, t, LimAttackByte, source.attack);
     return SetLimiterThreshold(image, t, source.threshold);
 }
 

@@ -7,6 +7,11 @@
 
 namespace params {
 
+// The bytes of an output's limiter block, by their offset from its start: the
+// limiter keeps attack first and threshold last.
+enum LimiterByte : int { LimAttackByte, LimReleaseByte, LimThresholdByte };
+inline constexpr int LimiterBytes = 3;
+
 // Slider positions of the limiter of one output (stored index = maximum - position).
 struct LimiterPositions {
     int threshold = 0, release = 0, attack = 0;

@@ -7,6 +7,8 @@
 #include "model/DevImage.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
+#include "params/SliderIndex.h"
+#include "params/gui/DynamicsGui.h"
 #include "ui/controls/BypassButton.h"
 #include "ui/controls/NumBox.h"
 #include "ui/controls/Slider.h"
@@ -44,6 +46,23 @@ std::vector<QRectF> DrawnLines(const QLabel* label)
 }
 
 } // namespace
+
+// The page and the window show the byte a parameter's table entry names; its
+// pure core must store that byte and no other of the output's blocks.
+TEST(DynamicsParamsTest, EachCoreStoresTheByteItsEntryNames)
+{
+    for (const params::DynamicsParam& p : params::DynamicsParams()) {
+        model::DevImage image;
+        image.Mem.fill(0xEE);
+        const model::DevImage before = image;
+        p.store(image, 5, 3);
+        const size_t at = size_t(params::BlockStart(p.section, 5) + p.offset);
+        EXPECT_EQ(image.Mem[at], params::IndexOf(3, p.maximum)) << p.words;
+        image.Mem[at] = 0xEE;
+        EXPECT_TRUE(image.Mem == before.Mem) << p.words << ": another byte changed";
+        EXPECT_LT(p.offset, params::BlockLength(p.section)) << p.words;
+    }
+}
 
 TEST_F(DynamicsTest, TypedThresholdAndAttackSendTheirBlocks)
 {

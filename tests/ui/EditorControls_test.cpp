@@ -72,7 +72,7 @@ protected:
         windows.emplace_back(new dynamics::FrmAM(w));
         windows.emplace_back(new dynamics::FrmDucker(w));
         windows.emplace_back(new dynamics::FrmNG(2, w));
-        auto* limiter = new dynamics::FrmLimiter(w);
+        auto* limiter = new dynamics::FrmLimiter(*w);
         limiter->Form_Load(1);
         windows.emplace_back(limiter);
         windows.emplace_back(new eq::FrmEqIn(0, w));

@@ -1,7 +1,6 @@
 // The automixer window.
 #include "dynamics/windows/FrmAM.h"
 
-#include "editor/FrmCtrl.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -31,8 +30,11 @@ const QString AreYouSure = QStringLiteral("                Are you sure?");
 
 } // namespace
 
-FrmAM::FrmAM(editor::FrmCtrl* editor, QWidget* parent)
-    : QDialog(parent ? parent : editor), slot_(model::CurDev), editor_(editor)
+FrmAM::FrmAM(editor::Editor* editor, QWidget* parent)
+    : QDialog(parent   ? parent
+              : editor ? editor->widget()
+                       : nullptr),
+      slot_(editor ? editor->slot() : model::CurDev), editor_(editor)
 {
     setObjectName(QStringLiteral("FrmAM"));
     setWindowTitle(QStringLiteral("Automixer"));
@@ -105,9 +107,9 @@ void FrmAM::BuildModeFrames()
     ui::NameControl(Slider2, "Slider2", 2, QStringLiteral("Gain sharing level slider"));
 }
 
-editor::FrmCtrl* FrmAM::Editor() const
+editor::Editor* FrmAM::Editor() const
 {
-    return editor_ && editor_->isOpen() ? editor_.data() : nullptr;
+    return editor_.get();
 }
 
 void FrmAM::SelectEntries()
@@ -129,7 +131,7 @@ void FrmAM::Form_Load()
     {
         const model::FlagGuard updating(model::Updating, true);
         const QSignalBlocker block(Check7);
-        const editor::FrmCtrl* w = Editor();
+        const editor::Editor* w = Editor();
         Check7->setChecked(w ? w->Check7->isChecked() : mem[model::MemAmActive] != 0);
         const int option = params::AutoMixerModeOption(mem[model::MemAmMode]);
         const QSignalBlocker blockMode(Option1[option]);
@@ -169,7 +171,7 @@ void FrmAM::Check7_Click()
     if (model::Updating)
         return;
     const model::FlagGuard idle(model::CommIdle, false);
-    if (editor::FrmCtrl* w = Editor()) {
+    if (editor::Editor* w = Editor()) {
         const model::FlagGuard updating(model::Updating, true);
         const QSignalBlocker block(w->Check7);
         w->Check7->setChecked(Check7->isChecked());

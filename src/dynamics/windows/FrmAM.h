@@ -4,10 +4,10 @@
 // mirrored onto the channel editor while that editor is open.
 #pragma once
 
+#include "dynamics/windows/OpenEditor.h"
 #include "params/AutoMixer.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <array>
 
 class QCheckBox;
@@ -17,9 +17,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace editor {
-class FrmCtrl;
-}
 namespace ui {
 class Slider;
 }
@@ -29,8 +26,9 @@ namespace dynamics {
 class FrmAM : public QDialog {
     Q_OBJECT
 public:
-    // Over `editor` unless another parent is given.
-    explicit FrmAM(editor::FrmCtrl* editor, QWidget* parent = nullptr);
+    // On the device of `editor` (the current device without one), over
+    // `editor` unless another parent is given.
+    explicit FrmAM(editor::Editor* editor, QWidget* parent = nullptr);
 
     QCheckBox* Check7 = nullptr;
     std::array<QRadioButton*, 2> Option1{};
@@ -64,10 +62,10 @@ private:
     void ShowModeFrames();
     void ShowLevelText();
     void SelectEntries();
-    editor::FrmCtrl* Editor() const;
+    editor::Editor* Editor() const;
 
     const int slot_;
-    QPointer<editor::FrmCtrl> editor_;
+    OpenEditor editor_;
 };
 
 } // namespace dynamics

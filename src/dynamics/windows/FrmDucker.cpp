@@ -1,7 +1,6 @@
 // The ducker window.
 #include "dynamics/windows/FrmDucker.h"
 
-#include "editor/FrmCtrl.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -57,8 +56,11 @@ struct HandlerRunning {
 
 } // namespace
 
-FrmDucker::FrmDucker(editor::FrmCtrl* editor, QWidget* parent)
-    : QDialog(parent ? parent : editor), slot_(model::CurDev), editor_(editor)
+FrmDucker::FrmDucker(editor::Editor* editor, QWidget* parent)
+    : QDialog(parent   ? parent
+              : editor ? editor->widget()
+                       : nullptr),
+      slot_(editor ? editor->slot() : model::CurDev), editor_(editor)
 {
     setObjectName(QStringLiteral("FrmDucker"));
     setWindowTitle(QStringLiteral("Ducker edit parameters"));
@@ -108,9 +110,9 @@ void FrmDucker::BuildSliders()
     }
 }
 
-editor::FrmCtrl* FrmDucker::Editor() const
+editor::Editor* FrmDucker::Editor() const
 {
-    return editor_ && editor_->isOpen() ? editor_.data() : nullptr;
+    return editor_.get();
 }
 
 params::PriorityBoxes FrmDucker::Boxes() const
@@ -124,7 +126,7 @@ params::PriorityBoxes FrmDucker::Boxes() const
 void FrmDucker::Form_Load()
 {
     const auto& mem = model::DevMem[slot_].Mem;
-    const editor::FrmCtrl* w = Editor();
+    const editor::Editor* w = Editor();
     for (int i = 0; i < 8; ++i) {
         const model::FlagGuard updating(model::Updating, true);
         const QSignalBlocker block(Check8[i]);
@@ -164,7 +166,7 @@ void FrmDucker::ColourConfirm()
 {
     const bool red = params::ConfirmRed(slot_, Boxes());
     params::ShowRed(Command1, red);
-    if (editor::FrmCtrl* w = Editor())
+    if (editor::Editor* w = Editor())
         params::ShowRed(w->Command16, red);
 }
 
@@ -180,7 +182,7 @@ void FrmDucker::Check8_Click(int i)
         Check8[i]->setChecked(false);
         return;
     }
-    if (editor::FrmCtrl* w = Editor()) {
+    if (editor::Editor* w = Editor()) {
         const model::FlagGuard updating(model::Updating, true);
         const QSignalBlocker block(w->Check8[i]);
         w->Check8[i]->setChecked(Check8[i]->isChecked());

@@ -4,19 +4,16 @@
 // colour are mirrored onto the channel editor while that editor is open.
 #pragma once
 
+#include "dynamics/windows/OpenEditor.h"
 #include "params/Ducker.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <array>
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-namespace editor {
-class FrmCtrl;
-}
 namespace ui {
 class Slider;
 }
@@ -26,8 +23,9 @@ namespace dynamics {
 class FrmDucker : public QDialog {
     Q_OBJECT
 public:
-    // Over `editor` unless another parent is given.
-    explicit FrmDucker(editor::FrmCtrl* editor, QWidget* parent = nullptr);
+    // On the device of `editor` (the current device without one), over
+    // `editor` unless another parent is given.
+    explicit FrmDucker(editor::Editor* editor, QWidget* parent = nullptr);
 
     std::array<QCheckBox*, 8> Check8{};
     QPushButton* Command1 = nullptr; // "Confirm"
@@ -50,10 +48,10 @@ private:
     void ShowText(int i);
     void ColourConfirm();
     params::PriorityBoxes Boxes() const;
-    editor::FrmCtrl* Editor() const;
+    editor::Editor* Editor() const;
 
     const int slot_;
-    QPointer<editor::FrmCtrl> editor_;
+    OpenEditor editor_;
 };
 
 } // namespace dynamics

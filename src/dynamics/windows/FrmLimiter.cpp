@@ -4,7 +4,6 @@
 
 #include "dynamics/DynamicsDisplay.h"
 #include "dynamics/windows/TransferGraph.h"
-#include "editor/FrmCtrl.h"
 #include "editor/face/Build.h"
 #include "link/Commands.h"
 #include "link/ModRxTx.h"
@@ -42,33 +41,17 @@ constexpr double BypassedCurve = 20; // draws the plain 1:1 line
 constexpr int FirstPollMs = 300;
 constexpr int PollMs = 500;
 
-const char* const Captions[8] = {"Threshold [dBu]", "Release [sec]", "Attack [ms]",   "Threshold [dBu]",
-                                 "Ratio [In:Out]",  "S/H Knee [%]",  "Release [sec]", "Attack [ms]"};
 const char* const AxisTexts[9] = {"+40", "+30", "+20", "+10", nullptr, "-10", "-20", "-30", "-40"};
-
-// The table's members of one section.
-int First(DynamicsSection section)
-{
-    return section == DynamicsSection::Limiter ? 0 : 3;
-}
-int Count(DynamicsSection section)
-{
-    return section == DynamicsSection::Limiter ? 3 : 5;
-}
 
 const params::DynamicsParam& Param(int n)
 {
     return params::DynamicsParams()[static_cast<size_t>(n)];
 }
 
-int TickInterval(int maximum)
-{
-    return maximum == params::ThresholdMax ? 7 : maximum == params::KneeMax ? 4 : 1;
-}
-
 } // namespace
 
-FrmLimiter::FrmLimiter(editor::FrmCtrl* editor) : QDialog(editor), editor_(editor)
+FrmLimiter::FrmLimiter(editor::Editor& editor)
+    : QDialog(editor.widget()), editor_(&editor), slot_(editor.slot())
 {
     ui::NameControl(this, "FrmLimiter", -1, "Compressor and limiter");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -123,20 +106,20 @@ void FrmLimiter::BuildSection(DynamicsSection section, int left, int width)
     if (limiter)
         Label4 = Label(frame, {120, 3620, width - 240, 240}, {}, "Label4", -1);
 
-    const int column = (width - 240) / Count(section);
-    for (int c = 0; c < Count(section); ++c) {
-        const int n = First(section) + c;
-        const params::DynamicsParam& prm = Param(n);
-        const int x = 120 + column * c;
+    const auto params = params::SectionParams(section);
+    const int column = (width - 240) / int(params.size());
+    for (const params::DynamicsParam& prm : params) {
+        const int n = params::TableIndex(prm);
+        const int x = 120 + column * (n - params::TableIndex(params.front()));
         auto* slider = Place(new ui::Slider(Qt::Vertical, prm.maximum, frame),
                              {x + (column - 420) / 2, SliderTop, 420, 1800}, prm.sliderName, -1,
                              QString(prm.words) + " slider");
         slider->setTickPosition(QSlider::TicksBothSides);
-        slider->setTickInterval(TickInterval(prm.maximum));
+        slider->setTickInterval(prm.ticks);
         auto* box = Place(new ui::NumBox(*prm.spec, frame), {x + 40, SliderTop + 1860, column - 80, 300},
                           prm.boxName, -1, prm.words);
         box->setAlignment(Qt::AlignHCenter);
-        QLabel* caption = Label(frame, {x, SliderTop + 2190, column, 420}, Captions[n]);
+        QLabel* caption = Label(frame, {x, SliderTop + 2190, column, 420}, prm.windowCaption);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setWordWrap(true);
         Sliders[static_cast<size_t>(n)] = slider;
@@ -158,7 +141,7 @@ void FrmLimiter::BuildSection(DynamicsSection section, int left, int width)
 
 bool FrmLimiter::EditorOpen() const
 {
-    return editor_ && editor_->isOpen();
+    return editor_.get() != nullptr;
 }
 
 int FrmLimiter::MeterTwips(DynamicsSection section) const
@@ -188,11 +171,11 @@ void FrmLimiter::Form_Load(int output)
         return;
     CopyFromEditor(DynamicsSection::Limiter);
     ShowTexts(DynamicsSection::Limiter);
-    LimBypass = model::LimByp[model::CurDev][selOut_] != 0 ? 1 : 0;
+    LimBypass = model::LimByp[slot_][selOut_] != 0 ? 1 : 0;
     ConfigButtonLimBypTmp();
     ShowReadout();
     Redraw(DynamicsSection::Limiter);
-    CmpBypass = model::CmpByp[model::CurDev][selOut_] != 0 ? 1 : 0;
+    CmpBypass = model::CmpByp[slot_][selOut_] != 0 ? 1 : 0;
     ConfigButtonCmpBypTmp();
     CopyFromEditor(DynamicsSection::Compressor);
     ShowTexts(DynamicsSection::Compressor);
@@ -209,21 +192,24 @@ void FrmLimiter::CopyFromEditor(DynamicsSection section)
     // other outputs of the link group. The texts and curves follow in the
     // opening's own steps.
     const model::FlagGuard updating(model::Updating, true);
-    for (int n = First(section); n < First(section) + Count(section); ++n)
-        Sliders[size_t(n)]->setPosition((editor_->*Param(n).slider)[selOut_]->position());
+    editor::Editor& w = *editor_.get();
+    for (const params::DynamicsParam& p : params::SectionParams(section))
+        Sliders[size_t(params::TableIndex(p))]->setPosition((w.*p.slider)[selOut_]->position());
 }
 
 void FrmLimiter::ShowTexts(DynamicsSection section)
 {
-    for (int n = First(section); n < First(section) + Count(section); ++n) {
-        Texts[size_t(n)]->setTextSilently(params::DynamicsText(Param(n), Sliders[size_t(n)]->position()));
-        Texts[size_t(n)]->repaint();
+    for (const params::DynamicsParam& p : params::SectionParams(section)) {
+        const size_t n = size_t(params::TableIndex(p));
+        Texts[n]->setTextSilently(params::DynamicsText(p, Sliders[n]->position()));
+        Texts[n]->repaint();
     }
 }
 
 double FrmLimiter::LimiterThreshold() const
 {
-    return model::ThrTable[size_t(params::IndexOf(Sliders[0]->position(), params::ThresholdMax))];
+    return model::ThrTable[size_t(
+        params::IndexOf(Sliders[params::LimThr]->position(), params::ThresholdMax))];
 }
 
 void FrmLimiter::ShowReadout()
@@ -238,9 +224,14 @@ void FrmLimiter::Redraw(DynamicsSection section)
         LoadLineThr(LimBypass ? BypassedCurve : LimiterThreshold());
         return;
     }
-    const double Rto = 32 - Sliders[4]->position();
-    const double Knee1 = 100 - Sliders[5]->position();
-    LoadLineCmp(CmpBypass ? BypassedCurve : CompressorCurveThreshold(Sliders[3]->position()), Rto, Knee1);
+    // The curve takes the values the texts show: ratio n:1 at index n - 1, knee in percent.
+    const auto index = [this](int n) {
+        return params::IndexOf(Sliders[size_t(n)]->position(), Param(n).maximum);
+    };
+    const double Rto = index(params::CmpRatio) + 1;
+    const double Knee1 = index(params::CmpKnee);
+    LoadLineCmp(CmpBypass ? BypassedCurve : CompressorCurveThreshold(Sliders[params::CmpThr]->position()),
+                Rto, Knee1);
 }
 
 void FrmLimiter::LoadLineThr(double dBThr)
@@ -263,41 +254,42 @@ void FrmLimiter::ConfigButtonCmpBypTmp()
     Command5->ShowBypassed(CmpBypass != 0);
 }
 
-SetStatus FrmLimiter::Sender(int n)
+SetStatus FrmLimiter::Sender(editor::Editor& w, int n)
 {
     if (model::Updating)
         return SetStatus::Sent;
     const params::DynamicsParam& p = Param(n);
     const model::FlagGuard busy(model::CommIdle, false);
-    SetStatus s = p.set(selOut_);
+    SetStatus s = p.set(w, selOut_);
     // The linked copy runs only after the window's own frame went out; a
     // failed exchange on either link ends the change here.
     if (params::Succeeded(s)) {
         // Held again for the linked copy, whatever the setter's exchange left.
         const model::FlagGuard linking(model::CommIdle, false);
-        s = params::LinkSection(p.section, selOut_);
+        s = params::LinkSection(w, p.section, selOut_);
     }
     return s;
 }
 
 void FrmLimiter::MirrorAndSend(int n)
 {
-    if (!EditorOpen()) {
+    editor::Editor* w = editor_.get();
+    if (!w) {
         Note(SetStatus::Failed);
         return;
     }
     {
         const model::FlagGuard updating(model::Updating, true);
-        (editor_->*Param(n).slider)[selOut_]->setPosition(Sliders[size_t(n)]->position());
+        (w->*Param(n).slider)[selOut_]->setPosition(Sliders[size_t(n)]->position());
     }
-    Note(Sender(n));
+    Note(Sender(*w, n));
 }
 
 void FrmLimiter::SliderChange(int n)
 {
     Texts[size_t(n)]->setTextSilently(params::DynamicsText(Param(n), Sliders[size_t(n)]->position()));
     Texts[size_t(n)]->repaint();
-    if (n == 0)
+    if (n == params::LimThr)
         ShowReadout();
     Redraw(Param(n).section);
     const model::FlagGuard busy(model::CommIdle, false);
@@ -325,7 +317,7 @@ void FrmLimiter::TextEnter(int n)
     }
     box->setTextSilently(params::DynamicsText(Param(n), *position));
     box->repaint();
-    if (n == 0)
+    if (n == params::LimThr)
         ShowReadout();
     Redraw(Param(n).section);
     MirrorAndSend(n);
@@ -349,17 +341,18 @@ void FrmLimiter::BypassClick(DynamicsSection section)
     Redraw(section);
     const model::FlagGuard busy(model::CommIdle, false);
     limiter ? ConfigButtonLimBypTmp() : ConfigButtonCmpBypTmp();
-    if (!EditorOpen()) {
+    if (editor::Editor* w = editor_.get(); !w) {
         Note(SetStatus::Failed);
     } else {
         // The toggle flips the table's flag once more, so it ends equal to the window's.
-        (limiter ? model::LimByp : model::CmpByp)[model::CurDev][selOut_] = int16_t(1 - flag);
-        SetStatus s = limiter ? params::ToggleLimiterBypass(selOut_) : params::ToggleCompBypass(selOut_);
+        (limiter ? model::LimByp : model::CmpByp)[slot_][selOut_] = int16_t(1 - flag);
+        SetStatus s =
+            limiter ? params::ToggleLimiterBypass(*w, selOut_) : params::ToggleCompBypass(*w, selOut_);
         if (params::Succeeded(s)) {
             setCursor(Qt::WaitCursor);
             {
                 const model::FlagGuard linking(model::CommIdle, false);
-                s = params::LinkSection(section, selOut_);
+                s = params::LinkSection(*w, section, selOut_);
             }
             unsetCursor();
         }
@@ -377,11 +370,11 @@ void FrmLimiter::Timer1_Timer()
     const bool compressor = MeterToggle != 0;
     MeterToggle = compressor ? 0 : 1;
     const uint8_t command = compressor ? devlink::CmdCompMeters : devlink::CmdLimMeters;
-    if (params::SendRequest(model::CurDev, {command, {}}) == SetStatus::Failed) {
+    if (params::SendRequest(slot_, {command, {}}) == SetStatus::Failed) {
         Note(SetStatus::Failed);
         return;
     }
-    if (model::DeviceTable[model::CurDev].State == 0)
+    if (model::DeviceTable[slot_].State == 0)
         std::fill(devlink::RxBuf.begin() + 4, devlink::RxBuf.begin() + 12, uint8_t(NoReduction));
     ShowMeter(compressor ? DynamicsSection::Compressor : DynamicsSection::Limiter,
               devlink::RxBuf[size_t(4 + selOut_)]);

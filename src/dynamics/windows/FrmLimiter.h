@@ -7,20 +7,16 @@
 // open, and closes itself once a handler that saw a failed exchange returns.
 #pragma once
 
+#include "dynamics/windows/OpenEditor.h"
 #include "params/SetStatus.h"
 #include "params/gui/DynamicsGui.h"
 #include "ui/controls/Forward.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QTimer>
 #include <array>
 
 class QLabel;
-
-namespace editor {
-class FrmCtrl;
-}
 
 namespace dynamics {
 
@@ -29,7 +25,7 @@ class TransferGraph;
 class FrmLimiter : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmLimiter(editor::FrmCtrl* editor);
+    explicit FrmLimiter(editor::Editor& editor);
 
     // Loads the window for output o of the editor's processor and shows it
     // modally; returns when it has closed.
@@ -89,13 +85,14 @@ private:
     void Redraw(params::DynamicsSection section);
     // The window's value written into the editor's slider, then sent.
     void MirrorAndSend(int n);
-    params::SetStatus Sender(int n);
+    params::SetStatus Sender(editor::Editor& w, int n);
     void BypassClick(params::DynamicsSection section);
     void ShowMeter(params::DynamicsSection section, int level);
     // A failed exchange: the window closes once the running handler returns.
     void Note(params::SetStatus status);
 
-    QPointer<editor::FrmCtrl> editor_;
+    OpenEditor editor_;
+    const int slot_;
     int selOut_ = 0;
     bool failed_ = false;
     bool closing_ = false;

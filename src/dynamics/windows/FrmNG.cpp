@@ -1,7 +1,6 @@
 // The noise-gate window.
 #include "dynamics/windows/FrmNG.h"
 
-#include "editor/FrmCtrl.h"
 #include "link/CommandData.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -52,8 +51,9 @@ QString EnableTip(int on)
 
 } // namespace
 
-FrmNG::FrmNG(int selIn, editor::FrmCtrl* editor, QWidget* parent)
-    : QDialog(parent), SelIn(std::clamp(selIn, 0, 7)), slot_(model::CurDev), editor_(editor)
+FrmNG::FrmNG(int selIn, editor::Editor* editor, QWidget* parent)
+    : QDialog(parent), SelIn(std::clamp(selIn, 0, 7)), slot_(editor ? editor->slot() : model::CurDev),
+      editor_(editor)
 {
     setObjectName(QStringLiteral("FrmNG"));
     const QString who = ui::ChannelWords(SelIn) + " noise gate ";
@@ -95,9 +95,9 @@ FrmNG::FrmNG(int selIn, editor::FrmCtrl* editor, QWidget* parent)
     Form_Load();
 }
 
-editor::FrmCtrl* FrmNG::Editor() const
+editor::Editor* FrmNG::Editor() const
 {
-    return editor_ && editor_->isOpen() ? editor_.data() : nullptr;
+    return editor_.get();
 }
 
 void FrmNG::Form_Load()
@@ -132,7 +132,7 @@ bool FrmNG::TxNoiseGate(int in)
     model::DevRecord& record = model::DevRec[slot_];
     record.NgOn[in] = Check5->isChecked() ? 1 : 0;
     image.Mem[model::MemNgOn] = params::MaskOf(record.NgOn);
-    if (editor::FrmCtrl* w = Editor()) {
+    if (editor::Editor* w = Editor()) {
         const model::FlagGuard updating(model::Updating, true);
         const QSignalBlocker block(w->Check5[in]);
         w->Check5[in]->setChecked(record.NgOn[in] != 0);
@@ -155,7 +155,7 @@ bool FrmNG::CopyNoiseGatePair(int in)
     for (const int k : targets) {
         record.NgOn[k] = record.NgOn[in];
         image.Mem[model::MemNgOn] = params::MaskOf(record.NgOn);
-        if (editor::FrmCtrl* w = Editor()) {
+        if (editor::Editor* w = Editor()) {
             const model::FlagGuard updating(model::Updating, true);
             const QSignalBlocker block(w->Check5[k]);
             w->Check5[k]->setChecked(record.NgOn[k] != 0);

@@ -4,14 +4,12 @@
 // input's link group or stereo partner.
 #pragma once
 
+#include "dynamics/windows/OpenEditor.h"
+
 #include <QDialog>
-#include <QPointer>
 
 class QCheckBox;
 
-namespace editor {
-class FrmCtrl;
-}
 namespace ui {
 class NumBox;
 class Slider;
@@ -22,8 +20,9 @@ namespace dynamics {
 class FrmNG : public QDialog {
     Q_OBJECT
 public:
-    // The gate of input `selIn` of the current device, mirrored onto `editor`.
-    FrmNG(int selIn, editor::FrmCtrl* editor, QWidget* parent = nullptr);
+    // The gate of input `selIn` of the device of `editor` (the current device
+    // without one), mirrored onto `editor`.
+    FrmNG(int selIn, editor::Editor* editor, QWidget* parent = nullptr);
 
     const int SelIn;
     QCheckBox* Check5 = nullptr;
@@ -51,14 +50,14 @@ private:
     bool CopyNoiseGatePair(int in);
     void ShowTexts();
     // The editor, while it is open; nothing otherwise.
-    editor::FrmCtrl* Editor() const;
+    editor::Editor* Editor() const;
     // Sets a slider as the Enter of its box does: a move runs the change once
     // more, as the user moving the slider would, before the Enter's own change.
     // False when that change failed.
     bool MoveFromEnter(ui::Slider* slider, int position);
 
     const int slot_;
-    QPointer<editor::FrmCtrl> editor_;
+    OpenEditor editor_;
 };
 
 } // namespace dynamics

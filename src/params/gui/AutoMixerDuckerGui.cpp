@@ -1,8 +1,6 @@
 // Automixer and ducker setters on the editor's overview page.
 #include "params/gui/AutoMixerDuckerGui.h"
 
-#include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
 #include "model/DevImage.h"
 #include "model/DeviceTable.h"
 #include "model/Globals.h"
@@ -21,41 +19,36 @@ namespace {
 std::array<bool, model::SlotCount> confirmFailed{};
 const model::ResetHook hook([] { confirmFailed.fill(false); });
 
-// Sends a request made from the current slot's image, when the slot has a window.
-template <class Make> SetStatus SendFromImage(Make make)
+// Sends a request made from the image of the window's slot.
+template <class Make> SetStatus SendFromImage(editor::Editor& w, Make make)
 {
-    if (!editor::DevWindow(model::CurDev))
-        return SetStatus::Refused;
-    return SendRequest(model::CurDev, make(model::DevMem[model::CurDev]));
+    return SendRequest(w.slot(), make(model::DevMem[w.slot()]));
 }
 
 } // namespace
 
-SetStatus SetAutoMixerActive()
+SetStatus SetAutoMixerActive(editor::Editor& w)
 {
-    editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
-    if (!w)
-        return SetStatus::Refused;
-    return SendRequest(model::CurDev,
-                       params::SetAutoMixerActive(model::DevMem[model::CurDev], w->Check7->isChecked()));
+    return SendFromImage(
+        w, [&w](model::DevImage& image) { return params::SetAutoMixerActive(image, w.Check7->isChecked()); });
 }
 
-SetStatus SendGainSharing()
+SetStatus SendGainSharing(editor::Editor& w)
 {
-    return SendFromImage(devlink::AmGainShareRequest);
+    return SendFromImage(w, devlink::AmGainShareRequest);
 }
 
-SetStatus SendDuckerHold()
+SetStatus SendDuckerHold(editor::Editor& w)
 {
-    return SendFromImage(devlink::DuckHoldRequest);
+    return SendFromImage(w, devlink::DuckHoldRequest);
 }
 
-SetStatus SendDuckerLevels()
+SetStatus SendDuckerLevels(editor::Editor& w)
 {
-    return SendFromImage(devlink::DuckLevelsRequest);
+    return SendFromImage(w, devlink::DuckLevelsRequest);
 }
 
-PriorityBoxes EditorPriorityBoxes(const editor::FrmCtrl& w)
+PriorityBoxes EditorPriorityBoxes(const editor::Editor& w)
 {
     PriorityBoxes boxes{};
     for (int i = 0; i < 8; ++i)

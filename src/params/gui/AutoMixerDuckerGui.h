@@ -1,28 +1,25 @@
-// The automixer and ducker setters on the overview page of DevWindow(CurDev),
-// the senders of the bytes their windows write, and the colour rule of the
-// ducker's Confirm buttons. A slot without an editor window refuses.
+// The automixer and ducker setters on the overview page of the editor window
+// they are given, the senders of the bytes their windows write, and the
+// colour rule of the ducker's Confirm buttons.
 #pragma once
 
+#include "editor/face/Editor.h"
 #include "params/Ducker.h"
 #include "params/SetStatus.h"
 
 class QPushButton;
 
-namespace editor {
-class FrmCtrl;
-}
-
 namespace params {
 
 // Mem(889) from the overview's "Active" box, and its frame.
-SetStatus SetAutoMixerActive();
+SetStatus SetAutoMixerActive(editor::Editor& w);
 // The gain-sharing level and its two time bytes as the image holds them.
-SetStatus SendGainSharing();
-SetStatus SendDuckerHold();
-SetStatus SendDuckerLevels();
+SetStatus SendGainSharing(editor::Editor& w);
+SetStatus SendDuckerHold(editor::Editor& w);
+SetStatus SendDuckerLevels(editor::Editor& w);
 
 // The overview's eight priority boxes.
-PriorityBoxes EditorPriorityBoxes(const editor::FrmCtrl& w);
+PriorityBoxes EditorPriorityBoxes(const editor::Editor& w);
 
 // "Confirm" of the editor or of the ducker window, and the program apply:
 // stores Mem(898) from `boxes`, sends it and remembers whether the processor

@@ -44,11 +44,14 @@ PlanStep Through(Step step)
 
 // A bypass reached through its flipping setter: the destination's flag is
 // pre-set to the opposite of the source's, and the toggle flips it back.
-template <class Flags> Step Bypass(Flags& flags, int src, int dst, SetStatus (*toggle)(int))
+template <class Flags, class Toggle> Step Bypass(Flags& flags, int src, int dst, Toggle toggle)
 {
-    return [&flags, src, dst, toggle](editor::FrmCtrl&) {
+    return [&flags, src, dst, toggle](editor::FrmCtrl& w) {
         flags[dst] = flags[src] != 0 ? 0 : 1;
-        return toggle(dst);
+        if constexpr (std::is_invocable_v<Toggle, int>)
+            return toggle(dst);
+        else
+            return toggle(w, dst);
     };
 }
 
@@ -147,23 +150,26 @@ SetStatus CopyOutputChannel(int src, int dst)
     using C = editor::Controls;
     FramePlan plan;
     plan.push_back(Through(Slider(&C::Slider1, 8 + src, 8 + dst, ApplyChannelGain)));
-    plan.push_back(Through(Bypass(model::CmpByp[slot], src, dst, ToggleCompBypass)));
+    plan.push_back(Through(Bypass(model::CmpByp[slot], src, dst,
+                                  [](editor::Editor& w, int o) { return ToggleCompBypass(w, o); })));
     // The five sliders first: each setter then fills in one byte of the block.
     plan.push_back(Through([=](editor::FrmCtrl& w) {
         for (auto slider : {&C::Slider400, &C::Slider401, &C::Slider402, &C::Slider403, &C::Slider404})
             Quietly((w.*slider)[dst], [&](ui::Slider* s) { s->setPosition((w.*slider)[src]->position()); });
-        return SetCompThreshold(dst);
+        return SetCompThreshold(w, dst);
     }));
-    for (Setter set : std::array<Setter, 4>{SetCompRatio, SetCompKnee, SetCompRelease, SetCompAttack})
-        plan.push_back(Through([=](editor::FrmCtrl&) { return set(dst); }));
-    plan.push_back(Through(Bypass(model::LimByp[slot], src, dst, ToggleLimiterBypass)));
+    for (auto set : std::array<SetStatus (*)(editor::Editor&, int), 4>{SetCompRatio, SetCompKnee,
+                                                                       SetCompRelease, SetCompAttack})
+        plan.push_back(Through([=](editor::FrmCtrl& w) { return set(w, dst); }));
+    plan.push_back(Through(Bypass(model::LimByp[slot], src, dst,
+                                  [](editor::Editor& w, int o) { return ToggleLimiterBypass(w, o); })));
     plan.push_back(Through([=](editor::FrmCtrl& w) {
         for (auto slider : {&C::Slider4, &C::Slider5, &C::Slider6})
             Quietly((w.*slider)[dst], [&](ui::Slider* s) { s->setPosition((w.*slider)[src]->position()); });
-        return SetLimiterThreshold(dst);
+        return SetLimiterThreshold(w, dst);
     }));
-    for (Setter set : std::array<Setter, 2>{SetLimiterRelease, SetLimiterAttack})
-        plan.push_back(Through([=](editor::FrmCtrl&) { return set(dst); }));
+    for (auto set : std::array<SetStatus (*)(editor::Editor&, int), 2>{SetLimiterRelease, SetLimiterAttack})
+        plan.push_back(Through([=](editor::FrmCtrl& w) { return set(w, dst); }));
     for (int side = 0; side < 2; ++side)
         plan.push_back(
             Through([=](editor::FrmCtrl&) { return CopyCrossover(2 * src + side, 2 * dst + side, true); }));

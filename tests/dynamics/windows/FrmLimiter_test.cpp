@@ -35,7 +35,7 @@ protected:
     {
         auto* win = w->findChild<FrmLimiter*>();
         if (!win)
-            win = new FrmLimiter(w);
+            win = new FrmLimiter(*w);
         win->Form_Load(o);
         win->show();
         return win;
