@@ -4,6 +4,7 @@
 // band marker dragged on the graph.
 #include "EditorFixture.h"
 #include "ModalDriver.h"
+#include "editor/GraphView.h"
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmSelFilter.h"
 #include "model/DevRecord.h"
@@ -329,7 +330,7 @@ TEST_F(OutputEqTest, PictureOfAnOutputPageWithItsResponse)
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
     w->SetTab(1);
-    w->SSTab1_Click();
+    editor::SSTab1_Click(*w);
     w->Check3[0]->click();
     const char* gains[5] = {"9", "-6", "4.5", "-3", "7"};
     const char* freqs[5] = {"40", "180", "1000", "4500", "12000"};
