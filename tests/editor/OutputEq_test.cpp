@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 #include "editor/GraphView.h"
 #include "eq/EqHandOver.h"
+#include "eq/GraphScale.h"
 #include "eq/windows/FrmSelFilter.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -323,6 +324,31 @@ TEST_F(OutputEqTest, DragEndsOnAMoveWithNoButtonAndIsCalledOffOnFocusLoss)
     mouse(marker, QEvent::MouseButtonRelease, centre, Qt::NoButton);
     EXPECT_TRUE(framesSince(mark).empty());
     expectMemoryEqualsImage();
+}
+
+// A box's restore and the graph view's step run with no handler frame: they
+// keep to their own window's slot while another window is the current one.
+TEST_F(OutputEqTest, AWindowNotCurrentKeepsToItsOwnSlot)
+{
+    editor::FrmCtrl* first = openOffline(0);
+    editor::FrmCtrl* second = openOffline(1);
+    ASSERT_TRUE(first && second);
+    typeAndEnter(first->Text4[0], "2000");
+    ASSERT_EQ(first->Text4[0]->text(), "2000");
+    ASSERT_NE(params::EqBandFromImage(model::DevMem[1], 0).frequencyText, "2000");
+    second->LoadCorrectWindow();
+    ASSERT_EQ(model::CurDev, 1);
+
+    first->Text4[0]->setTextSilently("5");
+    QFocusEvent byTab(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(first->Text4[0], &byTab);
+    EXPECT_EQ(first->Text4[0]->text(), "2000");
+
+    const float otherStep = eq::OutStep[1][0];
+    first->UpDown4[0]->StepBy(1);
+    EXPECT_EQ(eq::OutStep[0][0], (first->UpDown4[0]->value() + 1) * 0.5f);
+    EXPECT_EQ(eq::OutStep[1][0], otherStep);
+    EXPECT_EQ(first->Label16[0]->text(), " " + model::NumberText(eq::OutStep[0][0] * 10.0f));
 }
 
 TEST_F(OutputEqTest, PictureOfAnOutputPageWithItsResponse)
