@@ -1,6 +1,7 @@
 // Response graph costs: one output re-summed and replotted after a band
 // change, all five bands of an output redrawn, and phase wrapping at the
 // longest delay against no delay.
+#include "editor/face/Editor.h"
 #include "eq/CurveStore.h"
 #include "eq/CurveSweeps.h"
 #include "eq/PhaseWrap.h"
@@ -12,6 +13,7 @@
 #include "model/Reset.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -19,17 +21,24 @@ namespace {
 
 constexpr int Dev = 0;
 eq::GraphCanvas* Canvas = nullptr;
-bool Magnitude = true;
+
+// An open editor window of slot Dev with output 0's graph and its "Mag" button.
+class Graphs : public editor::Editor {
+public:
+    QWidget* widget() override { return nullptr; }
+    int slot() const override { return Dev; }
+    bool isOpen() const override { return true; }
+    void LoadCorrectWindow() override {}
+    void EnableOtherWindow(bool) override {}
+};
+Graphs* Window = nullptr;
 
 // Output 0 of slot 0 with five busy bands, both crossover filters and a delay.
 void PrepareOutput(bool magnitude, int delaySamples)
 {
     model::ResetAllState();
     model::CurDev = Dev;
-    Magnitude = magnitude;
-    eq::SetGraphViewLookup([](int, int o) {
-        return eq::OutputGraphView{o == 0 ? Canvas : nullptr, Magnitude};
-    });
+    Window->Option3[0]->setChecked(magnitude);
     auto& rec = model::DevRec[Dev];
     const double freqs[] = {40, 200, 1000, 5000, 12000};
     for (int b = 0; b < 5; ++b) {
@@ -43,10 +52,10 @@ void PrepareOutput(bool magnitude, int delaySamples)
     rec.XoType[1] = 7;
     rec.XoFreq[1] = 16000;
     model::DelaySamples[Dev][0] = delaySamples;
-    eq::GraphCrossover(0);
-    eq::GraphCrossover(1);
+    eq::GraphCrossover(*Window, 0);
+    eq::GraphCrossover(*Window, 1);
     for (int j = 0; j < 5; ++j)
-        eq::GraphBandEqOut(j);
+        eq::GraphBandEqOut(*Window, j);
 }
 
 // The longest delay: 380 ms and 48 fine steps, at 48 kHz.
@@ -59,7 +68,7 @@ void OneBandChange(benchmark::State& state)
     for (auto _ : state) {
         model::DevRec[Dev].BandGain[2] = gain;
         gain = gain > 11 ? -12 : gain + 0.5;
-        eq::GraphBandEqOut(2);
+        eq::GraphBandEqOut(*Window, 2);
         benchmark::DoNotOptimize(Canvas->Picture().constBits());
     }
 }
@@ -70,7 +79,7 @@ void AllFiveBands(benchmark::State& state)
     PrepareOutput(state.range(0) != 0, 48);
     for (auto _ : state) {
         for (int j = 0; j < 5; ++j)
-            eq::GraphBandEqOut(j);
+            eq::GraphBandEqOut(*Window, j);
         benchmark::DoNotOptimize(Canvas->Picture().constBits());
     }
 }
@@ -92,7 +101,7 @@ void PhaseViewDelay(benchmark::State& state)
 {
     PrepareOutput(false, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        eq::GraphBandEqOut(2);
+        eq::GraphBandEqOut(*Window, 2);
         benchmark::DoNotOptimize(Canvas->Picture().constBits());
     }
 }
@@ -123,9 +132,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     eq::GraphCanvas canvas;
     Canvas = &canvas;
+    QRadioButton magnitude;
+    magnitude.setAutoExclusive(false);
+    Graphs window;
+    window.Picture1[0] = &canvas;
+    window.Option3[0] = &magnitude;
+    Window = &window;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    eq::SetGraphViewLookup(nullptr);
     return 0;
 }

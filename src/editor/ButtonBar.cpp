@@ -3,6 +3,7 @@
 #include "editor/ButtonBar.h"
 
 #include "editor/FrmCtrl.h"
+#include "editor/GraphView.h"
 #include "editor/Registry.h"
 #include "editor/Wiring.h"
 #include "model/Flags.h"
@@ -93,7 +94,7 @@ private:
             w_.LoadCorrectWindow();
             w_.SetTab(page);
         }
-        w_.SSTab1_Click();
+        SSTab1_Click(w_);
     }
 
     FrmCtrl& w_;

@@ -4,6 +4,7 @@
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -35,20 +36,24 @@ namespace {
 
 // After a successful crossover change: the filter's curve and its output's
 // graph, then the linked outputs, each after a pause when the slope changed.
-std::function<void(int)> AfterCrossover(bool paused)
+void AfterCrossover(FrmCtrl& w, int f, bool paused)
 {
-    return [paused](int f) {
-        eq::GraphCrossover(f);
-        params::LinkCrossover(f, paused);
-    };
+    eq::GraphCrossover(w, f);
+    params::LinkCrossover(w, f, paused);
 }
 
 // After a successful delay change: the output's curve with its delay phase,
 // then the linked outputs.
-void AfterDelay(int o)
+void AfterDelay(FrmCtrl& w, int o)
 {
-    eq::GraphBandEqOut(5 * o);
-    params::LinkDelay(o);
+    eq::GraphBandEqOut(w, 5 * o);
+    params::LinkDelay(w, o);
+}
+
+// A delay handler: the change sent, then on success the curve and the links.
+template <class Set> void DelayHandler(FrmCtrl& w, int o, Set set)
+{
+    HandleValue(w, set, [&w, o] { AfterDelay(w, o); });
 }
 
 // A typed frequency outside 20..20000 Hz becomes the limit it passed, shown
@@ -80,36 +85,36 @@ SetStatus EnterDelay(FrmCtrl& w, int o)
         w.Text2[o]->Fail();
         return SetStatus::Refused;
     }
-    const params::DelaySteps steps = params::DelayFromTyped(*typed, model::DevRec[model::CurDev].DelayUnit);
+    const params::DelaySteps steps = params::DelayFromTyped(*typed, model::DevRec[w.slot()].DelayUnit);
     {
         const model::FlagGuard updating(model::Updating, true);
         w.UpDown2[o]->setValue(steps.ms);
         w.UpDown1[o]->setValue(steps.fine);
     }
-    return params::SetDelay(o);
+    return params::SetDelay(w, o);
 }
 
 void ConnectCrossover(FrmCtrl& w, int f)
 {
     QObject::connect(w.Combo2[f], &QComboBox::activated, &w, [&w, f] {
-        w.ValueHandler(
-            f,
-            [&w](int filter) {
-                HoldFrequency(w, filter);
-                return params::SetCrossover(filter);
+        HandleValue(
+            w,
+            [&w, f] {
+                HoldFrequency(w, f);
+                return params::SetCrossover(w, f);
             },
-            AfterCrossover(true));
+            [&w, f] { AfterCrossover(w, f, true); });
     });
     QObject::connect(w.Text8[f], &ui::NumBox::enterPressed, &w, [&w, f] {
-        w.ValueHandler(
-            f,
-            [&w](int filter) {
-                if (!w.TypedNumber(w.Text8[filter]))
+        HandleValue(
+            w,
+            [&w, f] {
+                if (!w.TypedNumber(w.Text8[f]))
                     return SetStatus::Refused;
-                HoldFrequency(w, filter);
-                return params::SetCrossover(filter);
+                HoldFrequency(w, f);
+                return params::SetCrossover(w, f);
             },
-            AfterCrossover(false));
+            [&w, f] { AfterCrossover(w, f, false); });
     });
     // Leaving the box without Enter shows the frequency last stored.
     w.Text8[f]->setRestore([&w, f] { return params::StoredCrossoverText(w.slot(), f); });
@@ -117,21 +122,14 @@ void ConnectCrossover(FrmCtrl& w, int f)
 
 void ConnectDelay(FrmCtrl& w, int o)
 {
-    const auto setDelay = [&w, o] {
-        w.ValueHandler(
-            o, [](int out) { return params::SetDelay(out); }, AfterDelay);
-    };
+    const auto setDelay = [&w, o] { DelayHandler(w, o, [&w, o] { return params::SetDelay(w, o); }); };
     QObject::connect(w.UpDown2[o], &ui::UpDown::changed, &w, setDelay);
     QObject::connect(w.UpDown1[o], &ui::UpDown::changed, &w, setDelay);
-    QObject::connect(w.Command8[o], &QPushButton::clicked, &w, [&w, o] {
-        w.ValueHandler(
-            o, [](int out) { return params::ToggleDelayBypass(out); }, AfterDelay);
-    });
-    QObject::connect(w.Text2[o], &ui::NumBox::enterPressed, &w, [&w, o] {
-        w.ValueHandler(
-            o, [&w](int out) { return EnterDelay(w, out); }, AfterDelay);
-    });
-    w.Text2[o]->setRestore([&w, o] { return params::ShownDelayText(w.slot(), o); });
+    QObject::connect(w.Command8[o], &QPushButton::clicked, &w,
+                     [&w, o] { DelayHandler(w, o, [&w, o] { return params::ToggleDelayBypass(w, o); }); });
+    QObject::connect(w.Text2[o], &ui::NumBox::enterPressed, &w,
+                     [&w, o] { DelayHandler(w, o, [&w, o] { return EnterDelay(w, o); }); });
+    w.Text2[o]->setRestore([&w, o] { return params::ShownDelayText(w, o); });
 }
 
 } // namespace
@@ -143,14 +141,8 @@ void WireCrossoversAndDelays(FrmCtrl& w)
     for (int o = 0; o < 8; ++o)
         ConnectDelay(w, o);
     for (int i = 0; i < 2; ++i)
-        QObject::connect(w.Option1[i], &QRadioButton::clicked, &w, [&w, i] {
-            w.ValueHandler(i,
-                           [](int unit) {
-                               params::SetDelayUnit(unit);
-                               return SetStatus::Sent;
-                           },
-                           {});
-        });
+        QObject::connect(w.Option1[i], &QRadioButton::clicked, &w,
+                         [&w, i] { Handle(w, [&w, i] { params::SetDelayUnit(w, i); }); });
 }
 
 namespace apply {
@@ -197,11 +189,11 @@ bool Crossovers(FrmCtrl& w, int slot)
         const auto& image = model::DevMem[slot];
         const KeepImageBytes kept(slot, a, 2,
                                   params::StoredFrequency(image, a) != params::BoundedFrequency(image, a));
-        if (!Ok(params::SetCrossover(f)))
+        if (!Ok(params::SetCrossover(w, f)))
             return false;
         {
             const model::FlagGuard noPlot(model::NoPlot, true);
-            eq::GraphCrossover(f);
+            eq::GraphCrossover(w, f);
         }
         StepProgress();
     }
@@ -236,9 +228,9 @@ bool Delays(FrmCtrl& w, int slot)
         const auto& mem = model::DevMem[slot].Mem;
         const KeepImageBytes kept(slot, d, 3,
                                   mem[d] * 256 + mem[d + 1] != steps.ms || mem[d + 2] != steps.fine);
-        if (!Ok(params::SetDelay(o)))
+        if (!Ok(params::SetDelay(w, o)))
             return false;
-        params::ShowDelayBypass(o);
+        params::ShowDelayBypass(w, o);
         StepProgress();
     }
     return true;
@@ -253,7 +245,7 @@ bool DelayUnitOption(FrmCtrl& w, int slot)
         const QSignalBlocker blocker(option);
         option->setChecked(true);
     }
-    params::SetDelayUnit(unit);
+    params::SetDelayUnit(w, unit);
     return true;
 }
 

@@ -7,8 +7,8 @@
 #include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
-#include "editor/Registry.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmSelFilter.h"
 #include "eq/windows/OutputPlot.h"
@@ -37,7 +37,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -52,51 +51,39 @@ using params::Succeeded;
 
 constexpr double TwipsPerDb = 60;
 
-// The handler frame: busy, the window's slot current, CommIdle held False.
-template <class Body> void Handle(FrmCtrl& w, bool testUpdating, Body body)
-{
-    if (testUpdating && model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    w.EnableOtherWindow(false);
-    body();
-    w.EnableOtherWindow(true);
-}
-
 // After band j went out: its output's curve, then the output link group.
-void AfterBand(int j)
+void AfterBand(FrmCtrl& w, int j)
 {
-    eq::GraphBandEqOut(j);
-    params::LinkEqBandFromCtl(j);
+    eq::GraphBandEqOut(w, j);
+    params::LinkEqBandFromCtl(w, j);
 }
 
 // Band j onto every other member of its output's link group, in rising
 // order, with no pause; ends at the first failed exchange.
-void LinkToGroup(int j)
+void LinkToGroup(FrmCtrl& w, int j)
 {
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     const int o = j / 5;
     if (model::OutLinked[slot][o] != 1)
         return;
     for (int k = 0; k < 8; ++k)
-        if (k != o && model::OutLinked[slot][k] == 1 && params::LinkEqBand(j, k) == SetStatus::Failed)
+        if (k != o && model::OutLinked[slot][k] == 1 && params::LinkEqBand(w, j, k) == SetStatus::Failed)
             return;
 }
 
-void ApplyBand(int j)
+void ApplyBand(FrmCtrl& w, int j)
 {
-    if (Succeeded(params::SetEqBand(j)))
-        AfterBand(j);
+    if (Succeeded(params::SetEqBand(w, j)))
+        AfterBand(w, j);
 }
 
 // The Q step's path: the processor gets a moment after the frame, sent or not.
-void ApplyQ(int j)
+void ApplyQ(FrmCtrl& w, int j)
 {
-    const SetStatus s = params::SetEqBand(j);
+    const SetStatus s = params::SetEqBand(w, j);
     ui::Pause(20);
     if (Succeeded(s))
-        AfterBand(j);
+        AfterBand(w, j);
 }
 
 std::optional<double> Typed(ui::NumBox* box, const QString& text)
@@ -116,22 +103,22 @@ void SetSilently(ui::Slider* slider, int position)
 
 void GainEnter(FrmCtrl& w, int j)
 {
-    Handle(w, false, [&] {
+    Handle(w, [&] {
         if (const auto typed = Typed(w.Text12[j], w.Text12[j]->text())) {
             const int position = params::EqGainPosition(*typed);
             w.Text12[j]->setTextSilently(model::NumberText((params::EqGainPositions - position) / 2.0 - 12));
             SetSilently(w.Slider2[j], position);
-            ApplyBand(j);
+            ApplyBand(w, j);
         }
     });
 }
 
 void FrequencyEnter(FrmCtrl& w, int j)
 {
-    Handle(w, false, [&] {
+    Handle(w, [&] {
         if (const auto typed = Typed(w.Text4[j], w.Text4[j]->text())) {
             w.Text4[j]->setTextSilently(params::ClampFrequencyText(w.Text4[j]->text()));
-            ApplyBand(j);
+            ApplyBand(w, j);
         }
     });
 }
@@ -140,11 +127,12 @@ void FrequencyEnter(FrmCtrl& w, int j)
 // shows sends nothing and leaves the typed text until the box loses the focus.
 void QEnter(FrmCtrl& w, int j, bool bandwidth)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    ui::NumBox* box = bandwidth ? w.Text50[j] : w.Text5[j];
-    const QString t = box->text().trimmed().left(bandwidth ? 6 : 4);
-    if (const auto typed = Typed(box, t)) {
+    Handle(w, [&] {
+        ui::NumBox* box = bandwidth ? w.Text50[j] : w.Text5[j];
+        const QString t = box->text().trimmed().left(bandwidth ? 6 : 4);
+        const auto typed = Typed(box, t);
+        if (!typed)
+            return;
         int q = 0;
         if (bandwidth) {
             const double bw = params::SnapBandwidth(*typed);
@@ -153,59 +141,55 @@ void QEnter(FrmCtrl& w, int j, bool bandwidth)
         } else {
             q = params::QToIndex(*typed);
         }
-        if (q != w.UpDown3[j]->value()) {
-            {
-                const model::FlagGuard updating(model::Updating, true);
-                const QSignalBlocker blocker(w.UpDown3[j]);
-                w.UpDown3[j]->setValue(q);
-            }
-            w.EnableOtherWindow(false);
-            ApplyQ(j);
+        if (q == w.UpDown3[j]->value())
+            return;
+        {
+            const model::FlagGuard updating(model::Updating, true);
+            const QSignalBlocker blocker(w.UpDown3[j]);
+            w.UpDown3[j]->setValue(q);
         }
-    }
-    w.EnableOtherWindow(true);
+        ApplyQ(w, j);
+    });
 }
 
 void BypassClick(FrmCtrl& w, int j)
 {
-    Handle(w, false, [&] {
-        params::ToggleEqBandBypass(j);
-        ApplyBand(j);
+    Handle(w, [&] {
+        params::ToggleEqBandBypass(w, j);
+        ApplyBand(w, j);
     });
 }
 
-void ApplyChosenType(int j, int type);
+// OK in the filter-type dialog for output band j: the type, its caption, the
+// band sent, redrawn and copied onto the output link group.
+void ApplyChosenType(FrmCtrl& w, int j, int type)
+{
+    if (!w.isOpen() || j < 0 || j >= 40 || type < 0 || type > 2)
+        return;
+    Handle(w, [&] {
+        model::OutEqType[w.slot()][j] = int16_t(type);
+        {
+            const model::FlagGuard updating(model::Updating, true);
+            w.Command3[j]->setText(model::FilterTypeNames[type]);
+        }
+        if (Succeeded(params::SetEqBand(w, j))) {
+            eq::GraphBandEqOut(w, j);
+            LinkToGroup(w, j);
+        }
+    });
+}
 
-// The filter-type dialog on band j; its OK applies the chosen type here.
+// The filter-type dialog on band j; its OK applies the chosen type here. The
+// dialog is modal and sends nothing itself: CommIdle stays as it is while it
+// is open.
 void TypeClick(FrmCtrl& w, int j)
 {
     const model::FlagGuard busy(model::CtrlBusy, true);
     w.LoadCorrectWindow();
     eq::SelBand = int16_t(j);
-    eq::FrmSelFilter::SetOutputBandApply(ApplyChosenType);
+    eq::FrmSelFilter::SetOutputBandApply([&w](int band, int type) { ApplyChosenType(w, band, type); });
     eq::FrmSelFilter dialog(&w);
     dialog.exec();
-}
-
-// OK in the filter-type dialog for output band j: the type, its caption, the
-// band sent, redrawn and copied onto the output link group.
-void ApplyChosenType(int j, int type)
-{
-    const QPointer<FrmCtrl> w = DevWindow(model::CurDev);
-    if (!w || !w->isOpen() || j < 0 || j >= 40 || type < 0 || type > 2)
-        return;
-    w->EnableOtherWindow(false);
-    model::OutEqType[model::CurDev][j] = int16_t(type);
-    {
-        const model::FlagGuard updating(model::Updating, true);
-        w->Command3[j]->setText(model::FilterTypeNames[type]);
-    }
-    if (Succeeded(params::SetEqBand(j))) {
-        eq::GraphBandEqOut(j);
-        LinkToGroup(j);
-    }
-    if (w)
-        w->EnableOtherWindow(true);
 }
 
 void FlatClick(FrmCtrl& w, int o)
@@ -213,25 +197,24 @@ void FlatClick(FrmCtrl& w, int o)
     if (ui::ShowMessage("               Are you sure ? ", "Flat Eq", ui::MsgIcon::None,
                         ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes)
         return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    w.setCursor(Qt::WaitCursor);
-    w.EnableOtherWindow(false);
-    const int slot = model::CurDev;
-    bool ok = params::FlatEq(o) != SetStatus::Failed;
-    if (model::OutLinked[slot][o] == 1)
-        for (int k = 0; k < 8 && ok; ++k)
-            if (k != o && model::OutLinked[slot][k] == 1)
-                ok = params::FlatEq(k) != SetStatus::Failed;
-    w.EnableOtherWindow(true);
-    w.unsetCursor();
+    Handle(w, [&] {
+        w.setCursor(Qt::WaitCursor);
+        const int slot = w.slot();
+        bool ok = params::FlatEq(w, o) != SetStatus::Failed;
+        if (model::OutLinked[slot][o] == 1)
+            for (int k = 0; k < 8 && ok; ++k)
+                if (k != o && model::OutLinked[slot][k] == 1)
+                    ok = params::FlatEq(w, k) != SetStatus::Failed;
+        w.unsetCursor();
+    });
 }
 
+// Showing the markers sends nothing: CommIdle stays as it is.
 void CursorClick(FrmCtrl& w, int o)
 {
     const model::FlagGuard busy(model::CtrlBusy, true);
     w.LoadCorrectWindow();
-    params::ShowEqCursor(o);
+    params::ShowEqCursor(w, o);
 }
 
 // The band markers of one window: press, move and release drag a marker;
@@ -286,7 +269,7 @@ private:
     {
         const int j = band_;
         eq::DragMoved = true;
-        const QPointF at = params::EqMarkerTwips(j);
+        const QPointF at = params::EqMarkerTwips(w_, j);
         const double x = pointer.x() * ui::TwipsPerPixel;
         const double y = pointer.y() * ui::TwipsPerPixel;
         double left = at.x() + x - model::MarkerHalf;
@@ -296,7 +279,7 @@ private:
         double g = (model::GraphMidY - top + model::MarkerHalf) / TwipsPerDb - 0.1;
         g = std::clamp(g, -12.0, 12.0);
         top = model::GraphMidY - (g + 0.1) * TwipsPerDb + model::MarkerHalf;
-        params::PlaceEqMarker(j, QPointF(float(left), float(top)));
+        params::PlaceEqMarker(w_, j, QPointF(float(left), float(top)));
 
         const double g1 = std::floor(10 * g) / 10;
         w_.Text12[j]->setTextSilently(model::NumberText(g1));
@@ -307,10 +290,10 @@ private:
         w_.Text4[j]->setTextSilently(model::NumberText(std::floor(f)));
         w_.Text4[j]->repaint();
 
-        model::DevRecord& rec = model::DevRec[model::CurDev];
+        model::DevRecord& rec = model::DevRec[w_.slot()];
         rec.BandGain[j] = g1;
         rec.BandFreq[j] = std::floor(f);
-        eq::GraphBandEqOut(j);
+        eq::GraphBandEqOut(w_, j);
     }
 
     void MouseUp()
@@ -321,17 +304,16 @@ private:
         if (j < 0 || !eq::DragMoved)
             return;
         eq::DragMoved = false;
-        const model::FlagGuard busy(model::CtrlBusy, true);
-        w_.EnableOtherWindow(false);
-        const SetStatus s = params::SetEqBand(j);
-        if (Succeeded(s)) {
-            eq::GraphBandEqOut(j);
-            LinkToGroup(j);
-        } else if (s == SetStatus::Refused) {
-            // The curve showed the drag's preview; the record holds the image's band again.
-            eq::GraphBandEqOut(j);
-        }
-        w_.EnableOtherWindow(true);
+        Handle(w_, [&] {
+            const SetStatus s = params::SetEqBand(w_, j);
+            if (Succeeded(s)) {
+                eq::GraphBandEqOut(w_, j);
+                LinkToGroup(w_, j);
+            } else if (s == SetStatus::Refused) {
+                // The curve showed the drag's preview; the record holds the image's band again.
+                eq::GraphBandEqOut(w_, j);
+            }
+        });
     }
 
     // Nothing was sent while dragging: the band shows the image again.
@@ -343,8 +325,8 @@ private:
         if (j < 0 || !eq::DragMoved)
             return;
         eq::DragMoved = false;
-        params::ShowEqBandFromImage(j);
-        eq::GraphBandEqOut(j);
+        params::ShowEqBandFromImage(w_, j);
+        eq::GraphBandEqOut(w_, j);
     }
 
     FrmCtrl& w_;
@@ -372,10 +354,12 @@ void WireOutputEq(FrmCtrl& w)
     auto* drag = new MarkerDrag(w);
     for (int j = 0; j < 40; ++j) {
         FrmCtrl* p = &w;
-        QObject::connect(w.Slider2[j], &ui::Slider::changed, &w,
-                         [p, j] { Handle(*p, true, [j] { ApplyBand(j); }); });
+        QObject::connect(w.Slider2[j], &ui::Slider::changed, &w, [p, j] {
+            HandleValue(
+                *p, [p, j] { return params::SetEqBand(*p, j); }, [p, j] { AfterBand(*p, j); });
+        });
         QObject::connect(w.UpDown3[j], &ui::UpDown::changed, &w,
-                         [p, j] { Handle(*p, true, [j] { ApplyQ(j); }); });
+                         [p, j] { Handle(*p, [p, j] { ApplyQ(*p, j); }); });
         QObject::connect(w.Command6[j], &QPushButton::clicked, &w, [p, j] { BypassClick(*p, j); });
         QObject::connect(w.Command3[j], &QPushButton::clicked, &w, [p, j] { TypeClick(*p, j); });
         QObject::connect(w.Text12[j], &ui::NumBox::enterPressed, &w, [p, j] { GainEnter(*p, j); });
@@ -385,9 +369,9 @@ void WireOutputEq(FrmCtrl& w)
         w.Text12[j]->setRestore([p, j] {
             return model::NumberText((params::EqGainPositions - p->Slider2[j]->position()) / 2.0 - 12);
         });
-        w.Text4[j]->setRestore([j] {
+        w.Text4[j]->setRestore([p, j] {
             const int a = model::MemEqBand[j];
-            return QString::number(params::BoundedFrequency(model::DevMem[model::CurDev], a + 1));
+            return QString::number(params::BoundedFrequency(model::DevMem[p->slot()], a + 1));
         });
         w.Text5[j]->setRestore([p, j] { return model::NumberText(p->UpDown3[j]->value() * 0.1 + 0.4); });
         w.Text50[j]->setRestore([p, j] { return model::NumberText(model::BwTable[p->UpDown3[j]->value()]); });
@@ -437,15 +421,15 @@ bool Bands(FrmCtrl& w, int slot)
             w.UpDown3[j]->setValue(v.qIndex);
             model::OutEqType[slot][j] = int16_t(v.type);
             w.Command3[j]->setText(v.typeCaption);
-            params::ShowEqBandBypass(j);
+            params::ShowEqBandBypass(w, j);
         }
-        if (params::SetEqBand(j) == SetStatus::Failed) {
+        if (params::SetEqBand(w, j) == SetStatus::Failed) {
             const model::FlagGuard noPlot(model::NoPlot, true);
             for (int o = 0; o < (j + 4) / 5; ++o)
-                eq::GraphOutTotals(o);
+                eq::GraphOutTotals(w, o);
             return false;
         }
-        eq::ComputeBandEqOut(j);
+        eq::ComputeBandEqOut(w, j);
         StepProgress();
     }
     return true;
@@ -453,10 +437,10 @@ bool Bands(FrmCtrl& w, int slot)
 
 // Apply step 21: each output summed from the band curves the step before
 // stored, and its graph drawn.
-bool RedrawCurves(FrmCtrl&, int)
+bool RedrawCurves(FrmCtrl& w, int)
 {
     for (int o = 0; o < 8; ++o)
-        eq::GraphOutTotals(o);
+        eq::GraphOutTotals(w, o);
     return true;
 }
 
@@ -469,7 +453,7 @@ bool Cursors(FrmCtrl& w, int slot)
             const QSignalBlocker blocker(w.Check3[o]);
             w.Check3[o]->setChecked(model::DevMem[slot].ViewFlags[30 + o] != 0);
         }
-        params::ShowEqCursor(o);
+        params::ShowEqCursor(w, o);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // poll.
 #include "editor/FrmCtrl.h"
 
+#include "editor/GraphView.h"
 #include "editor/MeterPoll.h"
 #include "editor/Pages.h"
 #include "editor/ProgramApply.h"
@@ -91,13 +92,11 @@ void FrmCtrl::BuildPages()
     SSTab1->addTab(new RoutingPage(*this, SSTab1), "Routing");
     SSTab1->addTab(new OverviewPage(*this, SSTab1), "Overview");
     StatusArea(*this, this, TabHeightTwips + 30);
-    // A page the user picks (click or keyboard); SetTab's writes are silent.
-    connect(SSTab1, &QTabWidget::currentChanged, this, &FrmCtrl::SSTab1_Click);
 
     // Every family's handlers, now that the controls of all pages exist: some
     // families have controls on several pages and in the always-visible area.
     ConnectLevelHandlers();
-    ConnectGraphView();
+    WireGraphView(*this);
     ConnectLaunchers();
     WireInputStrips(*this);
     WireInputEqButtons(*this);
@@ -187,11 +186,11 @@ void FrmCtrl::Form_Load()
             }
             Frame30[o]->setVisible(true);
             Frame31[o]->setVisible(true);
-            SetOffset(o);
+            SetOffset(*this, o);
         }
         if (!LoadProgramInWindow())
             for (int o = 0; o < 8; ++o)
-                eq::RedrawGraphOut(o + 8);
+                eq::RedrawGraphOut(*this, o + 8);
     }
     ProgressBar1->hide();
     model::MeterLevel[slot].fill(255);
@@ -203,7 +202,7 @@ void FrmCtrl::Form_Load()
     Timer1.start();
     model::TxDone = true;
     for (int o = 0; o < 8; ++o)
-        LoadLabelGraph(o);
+        LoadLabelGraph(*this, o);
     params::ShowPresetLabel();
     Label19->setText(model::DeviceTable[slot].State == 1 ? "Status: Online" : "Status: Offline");
     const QString caption = Caption(slot);

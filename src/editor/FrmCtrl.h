@@ -43,15 +43,6 @@ public:
     void LoadCorrectWindow() override;
     void EnableOtherWindow(bool a) override;
 
-    // Graph view of output o.
-    void SetOffset(int o);
-    void LoadLabelGraph(int o);
-    void UpDown4_Change(int o);
-    void UpDown5_Change(int o);
-    void Option3_Click(int o);
-    void Option4_Click(int o);
-    void SSTab1_Click();
-
     // Meter and status poll.
     QTimer Timer1;
     void Timer1_Timer(int index);
@@ -95,7 +86,6 @@ protected:
 private:
     void BuildPages();
     void ConnectLevelHandlers();
-    void ConnectGraphView();
     void ConnectLaunchers();
     void ShowLeds(int s);
     QMdiSubWindow* subWindow() const;

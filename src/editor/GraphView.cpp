@@ -1,7 +1,9 @@
 // The response graph view of each output page: magnitude or phase, the dB
 // step and the offset, the scale values the plotting reads, and the labels.
-#include "editor/FrmCtrl.h"
+#include "editor/GraphView.h"
 
+#include "editor/FrmCtrl.h"
+#include "editor/Wiring.h"
 #include "eq/GraphScale.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/Flags.h"
@@ -13,84 +15,93 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace editor {
 
-void FrmCtrl::ConnectGraphView()
+namespace {
+
+// "Mag" or "Phase" picked on output o: its curve drawn in the view, its
+// labels and its scale frames shown with the magnitude only.
+void ShowView(FrmCtrl& w, int o, bool magnitude)
 {
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    eq::GraphBandEqOut(w, 5 * o);
+    LoadLabelGraph(w, o);
+    w.Frame30[o]->setVisible(magnitude);
+    w.Frame31[o]->setVisible(magnitude);
+}
+
+} // namespace
+
+void WireGraphView(FrmCtrl& w)
+{
+    // A page the user picks (click or keyboard); SetTab's writes are silent.
+    QObject::connect(w.SSTab1, &QTabWidget::currentChanged, &w, [&w] { SSTab1_Click(w); });
     for (int o = 0; o < 8; ++o) {
-        connect(UpDown4[o], &ui::UpDown::changed, this, [this, o] { UpDown4_Change(o); });
-        connect(UpDown5[o], &ui::UpDown::changed, this, [this, o] { UpDown5_Change(o); });
-        connect(Option3[o], &QRadioButton::clicked, this, [this, o] { Option3_Click(o); });
-        connect(Option4[o], &QRadioButton::clicked, this, [this, o] { Option4_Click(o); });
+        QObject::connect(w.UpDown4[o], &ui::UpDown::changed, &w, [&w, o] { UpDown4_Change(w, o); });
+        QObject::connect(w.UpDown5[o], &ui::UpDown::changed, &w, [&w, o] { UpDown5_Change(w, o); });
+        QObject::connect(w.Option3[o], &QRadioButton::clicked, &w, [&w, o] { Option3_Click(w, o); });
+        QObject::connect(w.Option4[o], &QRadioButton::clicked, &w, [&w, o] { Option4_Click(w, o); });
     }
 }
 
-void FrmCtrl::SetOffset(int o)
+void SetOffset(FrmCtrl& w, int o)
 {
-    const int slot = model::CurDev;
-    const int u = UpDown5[o]->value();
-    const int s = UpDown4[o]->value();
+    const int slot = w.slot();
+    const int u = w.UpDown5[o]->value();
+    const int s = w.UpDown4[o]->value();
     const int16_t offset = int16_t((13 - u) * 10 - 10);
     eq::OutOffset[slot][o] = offset;
-    Label18[o]->setText(" " + model::NumberText(double(-offset)));
+    w.Label18[o]->setText(" " + model::NumberText(double(-offset)));
     const float step = float(s + 1) * 0.5f;
     eq::OutStep[slot][o] = step;
-    Label16[o]->setText(" " + model::NumberText(step * 10.0f));
+    w.Label16[o]->setText(" " + model::NumberText(step * 10.0f));
     eq::OutMagScale[slot][o] = (191 / model::GraphDpiFactor) / (double(step) * 60);
     for (int m = 0; m < 7; ++m)
-        Label17[7 * o + m]->setText(model::NumberText(step * float(30 - 10 * m) - float(offset)));
+        w.Label17[7 * o + m]->setText(model::NumberText(step * float(30 - 10 * m) - float(offset)));
 }
 
-void FrmCtrl::LoadLabelGraph(int o)
+void LoadLabelGraph(FrmCtrl& w, int o)
 {
-    const bool magnitude = Option3[o]->isChecked();
+    const bool magnitude = w.Option3[o]->isChecked();
     for (int m = 0; m < 7; ++m)
-        Label17[7 * o + m]->setVisible(magnitude);
+        w.Label17[7 * o + m]->setVisible(magnitude);
     for (int k = 0; k < 9; ++k)
-        Label9[9 * o + k]->setVisible(!magnitude);
+        w.Label9[9 * o + k]->setVisible(!magnitude);
 }
 
-void FrmCtrl::UpDown4_Change(int o)
+void UpDown4_Change(FrmCtrl& w, int o)
 {
     if (model::Updating)
         return;
-    SetOffset(o);
-    eq::RedrawGraphOut(8 + o);
+    SetOffset(w, o);
+    eq::RedrawGraphOut(w, 8 + o);
 }
 
-void FrmCtrl::UpDown5_Change(int o)
+void UpDown5_Change(FrmCtrl& w, int o)
 {
-    UpDown4_Change(o);
+    UpDown4_Change(w, o);
 }
 
-void FrmCtrl::Option3_Click(int o)
+void Option3_Click(FrmCtrl& w, int o)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    LoadCorrectWindow();
-    eq::GraphBandEqOut(5 * o);
-    LoadLabelGraph(o);
-    Frame30[o]->setVisible(true);
-    Frame31[o]->setVisible(true);
+    ShowView(w, o, true);
 }
 
-void FrmCtrl::Option4_Click(int o)
+void Option4_Click(FrmCtrl& w, int o)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    LoadCorrectWindow();
-    eq::GraphBandEqOut(5 * o);
-    LoadLabelGraph(o);
-    Frame30[o]->setVisible(false);
-    Frame31[o]->setVisible(false);
+    ShowView(w, o, false);
 }
 
-void FrmCtrl::SSTab1_Click()
+void SSTab1_Click(FrmCtrl& w)
 {
     const model::FlagGuard busy(model::CtrlBusy, true);
-    LoadCorrectWindow();
-    const int page = Tab();
+    w.LoadCorrectWindow();
+    const int page = w.Tab();
     if (page >= 1 && page <= 8)
-        eq::RedrawGraphOut(page + 7);
+        eq::RedrawGraphOut(w, page + 7);
 }
 
 } // namespace editor

@@ -11,6 +11,8 @@ namespace editor {
 
 namespace {
 
+// The window is modal and keeps CommIdle as it finds it: its own close
+// refuses while an exchange runs.
 void Command10_Click(FrmCtrl& w, int i)
 {
     const model::FlagGuard busy(model::CtrlBusy, true);

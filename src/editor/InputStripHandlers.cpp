@@ -40,9 +40,9 @@ namespace {
 
 // A walker onto the stereo partner or the link group as a handler's
 // follow-up: its outcome is the walker's own business.
-std::function<void(int)> Link(SetStatus (*walker)(int))
+std::function<void(int)> Link(FrmCtrl& w, SetStatus (*walker)(Editor&, int))
 {
-    return [walker](int i) { walker(i); };
+    return [&w, walker](int i) { walker(w, i); };
 }
 
 // The setters on the controls, apart from the pure cores of the same names.
@@ -70,7 +70,7 @@ void Text14_KeyEnter(FrmCtrl& w, int i)
             w.UpDown6[i]->setValue(params::IndexThirdOctave(hz));
         }
         if (params::Succeeded(params::SetInputFilter(i)))
-            params::LinkInputFilter(i);
+            params::LinkInputFilter(w, i);
     }
     w.EnableOtherWindow(true);
 }
@@ -114,7 +114,7 @@ void Combo5_Click(FrmCtrl& w, int i)
         main->setCursor(Qt::WaitCursor);
     w.setCursor(Qt::WaitCursor);
     if (params::Succeeded(params::SetMicLine(i)))
-        params::LinkMicLine(i);
+        params::LinkMicLine(w, i);
     if (main)
         main->unsetCursor();
     if (w.isOpen())
@@ -139,20 +139,20 @@ template <class Dialog, class... Args> void ShowModal(FrmCtrl& w, Args... args)
 
 void WireStrip(FrmCtrl& w, int i)
 {
-    auto filter = [&w, i] { w.ValueHandler(i, SetInputFilter, Link(params::LinkInputFilter)); };
+    auto filter = [&w, i] { w.ValueHandler(i, SetInputFilter, Link(w, params::LinkInputFilter)); };
     QObject::connect(w.Combo9[i], &QComboBox::activated, &w, filter);
     QObject::connect(w.UpDown6[i], &ui::UpDown::changed, &w, filter);
     QObject::connect(w.Text14[i], &ui::NumBox::enterPressed, &w, [&w, i] { Text14_KeyEnter(w, i); });
     w.Text14[i]->setRestore([&w, i] { return params::InputFilterFrequencyText(w.UpDown6[i]->value()); });
     QObject::connect(w.Check4[i], &QCheckBox::clicked, &w,
-                     [&w, i] { w.ValueHandler(i, params::SetBalanced, Link(params::LinkBalanced)); });
+                     [&w, i] { w.ValueHandler(i, params::SetBalanced, Link(w, params::LinkBalanced)); });
     QObject::connect(w.Combo1[i], &QComboBox::activated, &w,
-                     [&w, i] { w.ValueHandler(i, params::SetFbkEqSelect, Link(params::LinkSelFbkEq)); });
+                     [&w, i] { w.ValueHandler(i, params::SetFbkEqSelect, Link(w, params::LinkSelFbkEq)); });
     QObject::connect(w.Combo4[i], &QComboBox::activated, &w,
-                     [&w, i] { w.ValueHandler(i, params::SetFeedbackOnOff, Link(params::LinkFeedback)); });
+                     [&w, i] { w.ValueHandler(i, params::SetFeedbackOnOff, Link(w, params::LinkFeedback)); });
     QObject::connect(w.Combo5[i], &QComboBox::activated, &w, [&w, i] { Combo5_Click(w, i); });
     QObject::connect(w.Check5[i], &QCheckBox::clicked, &w,
-                     [&w, i] { w.ValueHandler(i, SetNoiseGateEnable, Link(params::LinkNoiseGate)); });
+                     [&w, i] { w.ValueHandler(i, SetNoiseGateEnable, Link(w, params::LinkNoiseGate)); });
     QObject::connect(w.Command13[i], &QPushButton::clicked, &w,
                      [&w, i] { ShowModal<dynamics::FrmNG>(w, i, &w); });
 }

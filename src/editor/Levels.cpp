@@ -25,11 +25,11 @@ using params::SetStatus;
 namespace {
 
 // After a successful gain change: the output's graph, then the linked channels.
-void AfterGain(int ch)
+void AfterGain(FrmCtrl& w, int ch)
 {
     if (ch >= 8)
-        eq::RedrawGraphOut(ch);
-    params::LinkGain(ch);
+        eq::RedrawGraphOut(w, ch);
+    params::LinkGain(w, ch);
 }
 
 } // namespace
@@ -77,7 +77,7 @@ std::optional<double> FrmCtrl::TypedNumber(ui::NumBox* box)
 
 void FrmCtrl::Slider1_Change(int ch)
 {
-    ValueHandler(ch, params::SetChannelGain, AfterGain);
+    ValueHandler(ch, params::SetChannelGain, [this](int c) { AfterGain(*this, c); });
 }
 
 void FrmCtrl::Text1_KeyEnter(int ch)
@@ -94,7 +94,7 @@ void FrmCtrl::Text1_KeyEnter(int ch)
         Text1[ch]->setTextSilently(model::NumberText(db));
         Slider1[ch]->setPosition(params::GainPosition(ch, db));
         if (params::Succeeded(params::SetChannelGain(ch)))
-            AfterGain(ch);
+            AfterGain(*this, ch);
     }
     EnableOtherWindow(true);
 }
@@ -109,27 +109,27 @@ void FrmCtrl::Command12_Click(int ch)
     setCursor(Qt::WaitCursor);
     Slider1[ch]->setPosition(params::GainPosition(ch, 0));
     if (params::Succeeded(params::SetChannelGain(ch)))
-        AfterGain(ch);
+        AfterGain(*this, ch);
     EnableOtherWindow(true);
     unsetCursor();
 }
 
 void FrmCtrl::Command90_Click(int ch)
 {
-    ValueHandler(ch, params::ToggleLevelBypass, [](int c) {
+    ValueHandler(ch, params::ToggleLevelBypass, [this](int c) {
         if (c >= 8)
-            eq::RedrawGraphOut(c);
-        params::LinkGainBypass(c);
+            eq::RedrawGraphOut(*this, c);
+        params::LinkGainBypass(*this, c);
     });
 }
 
 void FrmCtrl::Check2_Click(int ch)
 {
-    ValueHandler(ch, params::SetPhase, [](int c) {
+    ValueHandler(ch, params::SetPhase, [this](int c) {
         // The output's curve, recomputed through its first band.
         if (c >= 8)
-            eq::GraphBandEqOut(5 * (c - 8));
-        params::LinkPhase(c);
+            eq::GraphBandEqOut(*this, 5 * (c - 8));
+        params::LinkPhase(*this, c);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -13,12 +14,13 @@
 #include "ui/BusyPointer.h"
 
 #include <QCheckBox>
-#include <QPointer>
 
 namespace editor {
 
 namespace {
 
+// A link box only changes the group it stands for: nothing is sent, and
+// CommIdle stays as it is.
 void Check13_Click(FrmCtrl& w, int n)
 {
     if (model::Updating)
@@ -26,9 +28,9 @@ void Check13_Click(FrmCtrl& w, int n)
     const model::FlagGuard busy(model::CtrlBusy, true);
     w.LoadCorrectWindow();
     if (n < 8)
-        params::SetInputLinkGroup(n);
+        params::SetInputLinkGroup(w, n);
     else
-        params::SetOutputLinkGroup(n - 8);
+        params::SetOutputLinkGroup(w, n - 8);
 }
 
 QString StereoQuestion(int slot, int k)
@@ -41,29 +43,26 @@ QString StereoQuestion(int slot, int k)
 // keeps the window open while the mask, the copy and the names go out.
 void Check11_Click(FrmCtrl& w, int k)
 {
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    const int slot = model::CurDev;
-    const bool ticked = w.Check11[k]->isChecked();
-    if (ticked && ui::ShowMessage(StereoQuestion(slot, k), "Stereo mode", ui::MsgIcon::None,
-                                  ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes) {
-        params::Quietly(w.Check11[k], [](QCheckBox* b) { b->setChecked(false); });
-        return;
-    }
-    const ui::BusyPointer pointer(&w);
-    const model::FlagGuard idle(model::CommIdle, false);
-    if (ticked) {
-        // Both inputs of a stereo pair leave the input link group.
-        for (int i = 2 * k; i <= 2 * k + 1; ++i) {
-            model::InLinked[slot][i] = 0;
-            params::Quietly(w.Check13[i], [](QCheckBox* b) { b->setChecked(false); });
+    Handle(w, [&] {
+        const int slot = w.slot();
+        const bool ticked = w.Check11[k]->isChecked();
+        if (ticked && ui::ShowMessage(StereoQuestion(slot, k), "Stereo mode", ui::MsgIcon::None,
+                                      ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes) {
+            params::Quietly(w.Check11[k], [](QCheckBox* b) { b->setChecked(false); });
+            return;
         }
-        params::SetInputLinkGroup(2 * k);
-        params::SetInputLinkGroup(2 * k + 1);
-    }
-    params::SetStereoLinkIn(k);
+        const ui::BusyPointer pointer(&w);
+        if (ticked) {
+            // Both inputs of a stereo pair leave the input link group.
+            for (int i = 2 * k; i <= 2 * k + 1; ++i) {
+                model::InLinked[slot][i] = 0;
+                params::Quietly(w.Check13[i], [](QCheckBox* b) { b->setChecked(false); });
+            }
+            params::SetInputLinkGroup(w, 2 * k);
+            params::SetInputLinkGroup(w, 2 * k + 1);
+        }
+        params::SetStereoLinkIn(k);
+    });
 }
 
 } // namespace
@@ -79,10 +78,10 @@ void WireLinkBoxes(FrmCtrl& w)
 namespace apply {
 
 // Applying a program dissolves both link groups.
-bool LinkGroups(FrmCtrl&, int)
+bool LinkGroups(FrmCtrl& w, int)
 {
-    params::DissolveInputLinks();
-    params::DissolveOutputLinks();
+    params::DissolveInputLinks(w);
+    params::DissolveOutputLinks(w);
     return true;
 }
 

@@ -180,11 +180,11 @@ bool InputEqBands(FrmCtrl&, int slot)
 }
 
 // Step 34: every graph plotted from the new curves.
-bool RedrawGraphs(FrmCtrl&, int)
+bool RedrawGraphs(FrmCtrl& w, int)
 {
     model::NoPlot = false;
     for (int o = 0; o < 8; ++o)
-        eq::RedrawGraphOut(8 + o);
+        eq::RedrawGraphOut(w, 8 + o);
     return true;
 }
 

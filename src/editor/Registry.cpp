@@ -1,9 +1,7 @@
-// The editor windows by slot, their graph lookup for the plotting, and the
-// opening from the device panel.
+// The editor windows by slot and the opening from the device panel.
 #include "editor/Registry.h"
 
 #include "editor/FrmCtrl.h"
-#include "eq/windows/OutputPlot.h"
 #include "link/windows/DeviceWindows.h"
 #include "link/windows/EditorRegistry.h"
 #include "model/DeviceTable.h"
@@ -36,14 +34,6 @@ const model::ResetHook hook([] {
                 sub->hide();
         }
 });
-
-eq::OutputGraphView GraphOf(int slot, int output)
-{
-    FrmCtrl* w = DevWindow(slot);
-    if (!w || !w->isOpen() || output < 0 || output >= 8)
-        return {};
-    return {w->Picture1[output], w->Option3[output]->isChecked()};
-}
 
 // Minimise and close, no maximise. The close button, the window menu and its
 // Close (Ctrl+F4) come only with the system menu.
@@ -90,11 +80,8 @@ FrmCtrl* EnsureWindow(int slot)
 {
     if (!model::IsSlot(slot))
         return nullptr;
-    if (!made[slot]) {
-        static const bool lookup = (eq::SetGraphViewLookup(GraphOf), true);
-        (void)lookup;
+    if (!made[slot])
         made[slot] = new FrmCtrl(slot);
-    }
     if (devlink::EditorWindowOf(slot) != made[slot])
         devlink::SetEditorWindow(slot, made[slot]);
     return made[slot];

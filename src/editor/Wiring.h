@@ -22,6 +22,8 @@ void WireDynamics(FrmCtrl& w);
 void WireRouting(FrmCtrl& w);
 // Overview page: automixer and ducker.
 void WireAutoMixerDucker(FrmCtrl& w);
+// Output pages: the graph view's step, offset and "Mag"/"Phase"; the page tabs.
+void WireGraphView(FrmCtrl& w);
 // Always visible: the link-group boxes; Inputs page: the "Stereo Mode" boxes.
 void WireLinkBoxes(FrmCtrl& w);
 // Always visible: the button bar; overview: the block diagram's page jumps.

@@ -4,6 +4,7 @@
 #include "CurvePixels.h"
 #include "EditorFixture.h"
 #include "app/MDIFrmMain.h"
+#include "editor/GraphView.h"
 #include "eq/CurveStore.h"
 #include "eq/GraphScale.h"
 #include "eq/windows/GraphCanvas.h"
@@ -125,7 +126,7 @@ TEST_F(GraphViewTest, EveryOpeningShowsTheMagnitudeView)
     editor::FrmCtrl* w = openOffline();
     ASSERT_TRUE(w);
     w->SetTab(3);
-    w->SSTab1_Click();
+    editor::SSTab1_Click(*w);
     w->UpDown4[2]->StepBy(1);
     w->Option4[2]->click();
     ASSERT_TRUE(w->Option4[2]->isChecked());
@@ -163,7 +164,7 @@ TEST_F(GraphViewTest, AtDisplayScale08OneKilohertzPlotsOnItsGridColumn)
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
     w->SetTab(1);
-    w->SSTab1_Click();
+    editor::SSTab1_Click(*w);
     typeAndEnter(w->Text4[0], "1000");
     typeAndEnter(w->Text5[0], "10");
     typeAndEnter(w->Text12[0], "10");

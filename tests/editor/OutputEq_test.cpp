@@ -4,7 +4,9 @@
 // band marker dragged on the graph.
 #include "EditorFixture.h"
 #include "ModalDriver.h"
+#include "editor/GraphView.h"
 #include "eq/EqHandOver.h"
+#include "eq/GraphScale.h"
 #include "eq/windows/FrmSelFilter.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -324,12 +326,37 @@ TEST_F(OutputEqTest, DragEndsOnAMoveWithNoButtonAndIsCalledOffOnFocusLoss)
     expectMemoryEqualsImage();
 }
 
+// A box's restore and the graph view's step run with no handler frame: they
+// keep to their own window's slot while another window is the current one.
+TEST_F(OutputEqTest, AWindowNotCurrentKeepsToItsOwnSlot)
+{
+    editor::FrmCtrl* first = openOffline(0);
+    editor::FrmCtrl* second = openOffline(1);
+    ASSERT_TRUE(first && second);
+    typeAndEnter(first->Text4[0], "2000");
+    ASSERT_EQ(first->Text4[0]->text(), "2000");
+    ASSERT_NE(params::EqBandFromImage(model::DevMem[1], 0).frequencyText, "2000");
+    second->LoadCorrectWindow();
+    ASSERT_EQ(model::CurDev, 1);
+
+    first->Text4[0]->setTextSilently("5");
+    QFocusEvent byTab(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(first->Text4[0], &byTab);
+    EXPECT_EQ(first->Text4[0]->text(), "2000");
+
+    const float otherStep = eq::OutStep[1][0];
+    first->UpDown4[0]->StepBy(1);
+    EXPECT_EQ(eq::OutStep[0][0], (first->UpDown4[0]->value() + 1) * 0.5f);
+    EXPECT_EQ(eq::OutStep[1][0], otherStep);
+    EXPECT_EQ(first->Label16[0]->text(), " " + model::NumberText(eq::OutStep[0][0] * 10.0f));
+}
+
 TEST_F(OutputEqTest, PictureOfAnOutputPageWithItsResponse)
 {
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
     w->SetTab(1);
-    w->SSTab1_Click();
+    editor::SSTab1_Click(*w);
     w->Check3[0]->click();
     const char* gains[5] = {"9", "-6", "4.5", "-3", "7"};
     const char* freqs[5] = {"40", "180", "1000", "4500", "12000"};

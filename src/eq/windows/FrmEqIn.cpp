@@ -2,8 +2,8 @@
 // how a band is shown.
 #include "eq/windows/FrmEqIn.h"
 
-#include "editor/FrmCtrl.h"
 #include "editor/face/Build.h"
+#include "editor/face/Editor.h"
 #include "eq/CurveStore.h"
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmSelFilter.h"
@@ -65,8 +65,9 @@ void ShowText(ui::NumBox* box, const QString& text)
 
 } // namespace
 
-FrmEqIn::FrmEqIn(int selIn, editor::FrmCtrl* editor, QWidget* parent)
-    : QDialog(parent), SelIn(std::clamp(selIn, 0, 7)), slot_(model::CurDev), editor_(editor)
+FrmEqIn::FrmEqIn(int selIn, editor::Editor* editor, QWidget* parent)
+    : QDialog(parent), SelIn(std::clamp(selIn, 0, 7)), slot_(editor ? editor->slot() : model::CurDev),
+      editor_(editor), editorWidget_(editor ? editor->widget() : nullptr)
 {
     ui::NameControl(this, "FrmEqIn", -1, "Inputs equaliser");
     setWindowTitle("Inputs EQ");
@@ -81,7 +82,6 @@ FrmEqIn::FrmEqIn(int selIn, editor::FrmCtrl* editor, QWidget* parent)
     BuildBands();
     BuildSide();
     Wire();
-    SetInputGraphLookup([this] { return InputGraphView{Picture1, Option3->isChecked(), SelIn}; });
     FrmSelFilter::SetInputBandApply([this](int b, int type) { ApplyChosenType(b, type); });
     Form_Load();
 }
@@ -90,7 +90,6 @@ FrmEqIn::~FrmEqIn()
 {
     Dragging = false;
     DragMoved = false;
-    SetInputGraphLookup({});
     FrmSelFilter::SetInputBandApply({});
 }
 
@@ -205,9 +204,14 @@ void FrmEqIn::Wire()
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-editor::FrmCtrl* FrmEqIn::Editor() const
+editor::Editor* FrmEqIn::Editor() const
 {
-    return editor_ && editor_->isOpen() ? editor_.data() : nullptr;
+    return editorWidget_ && editor_->isOpen() ? editor_ : nullptr;
+}
+
+void FrmEqIn::Plot(int b)
+{
+    GraphBandEqIn(slot_, {Picture1, Option3->isChecked(), SelIn}, b);
 }
 
 params::EqInPlace FrmEqIn::Shown() const
@@ -260,7 +264,7 @@ void FrmEqIn::LoadEqInChannel(int ch)
         const params::EqBandView v =
             params::RestoreEqInBand(model::DevMem[slot_], model::DevRec[slot_], EqInType, Shown(), b);
         ShowStored(b, v);
-        GraphBandEqIn(b);
+        Plot(b);
     }
 }
 

@@ -25,7 +25,7 @@ class QRadioButton;
 class QTabBar;
 
 namespace editor {
-class FrmCtrl;
+class Editor;
 }
 
 namespace eq {
@@ -35,8 +35,9 @@ class GraphCanvas;
 class FrmEqIn : public QDialog {
     Q_OBJECT
 public:
-    // Input `selIn` of the current device; the link boxes are mirrored onto `editor`.
-    FrmEqIn(int selIn, editor::FrmCtrl* editor, QWidget* parent = nullptr);
+    // Input `selIn` of the slot of `editor` (of the current device without
+    // one); the link boxes are mirrored onto `editor` while it is open.
+    FrmEqIn(int selIn, editor::Editor* editor, QWidget* parent = nullptr);
     ~FrmEqIn() override;
 
     int SelIn; // the input shown; follows the tabs
@@ -140,10 +141,14 @@ private:
     void ColourLinkText(QCheckBox* box, bool linked);
     // A Q index typed in the Q or bandwidth box: the Q step moves and applies.
     void MoveQ(int b, int q);
-    editor::FrmCtrl* Editor() const;
+    // The editor while it is open, or null.
+    editor::Editor* Editor() const;
+    // Band b's curve recomputed, the three summed and the graph replotted.
+    void Plot(int b);
 
     const int slot_;
-    QPointer<editor::FrmCtrl> editor_;
+    editor::Editor* editor_;
+    QPointer<QWidget> editorWidget_;    // the editor's widget, to know it still exists
     std::array<QPointF, 3> markerAt_{}; // twips, as the drag reads them back
     int dragBand_ = -1;
 };

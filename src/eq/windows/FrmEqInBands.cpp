@@ -1,6 +1,6 @@
 // The input equaliser window's band apply on its controls, and its band,
 // type, Flat Eq, graph, link-box and close handlers.
-#include "editor/FrmCtrl.h"
+#include "editor/face/Editor.h"
 #include "eq/CurveStore.h"
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmEqIn.h"
@@ -60,7 +60,7 @@ SetStatus FrmEqIn::BandSequence(int b, bool pause)
     if (pause)
         ui::Pause(20);
     if (Succeeded(s)) {
-        GraphBandEqIn(b);
+        Plot(b);
         CopyToLinked(b);
     }
     return s;
@@ -132,7 +132,7 @@ bool FrmEqIn::FlatEqIn()
         const SetStatus s = ApplyEqInBand(b);
         if (s == SetStatus::Failed)
             return false;
-        GraphBandEqIn(b);
+        Plot(b);
     }
     return true;
 }
@@ -150,7 +150,7 @@ void FrmEqIn::Command1_Click()
 
 void FrmEqIn::Option_Click()
 {
-    GraphBandEqIn(0);
+    Plot(0);
     LoadLabelGraph_In();
 }
 
@@ -159,7 +159,7 @@ void FrmEqIn::Check13_Click(int k)
     if (model::Updating)
         return;
     const bool ticked = Check13[k]->isChecked();
-    editor::FrmCtrl* w = Editor();
+    editor::Editor* w = Editor();
     if (w)
         WriteSilently(w->Check13[k], [&](QCheckBox* c) { c->setChecked(ticked); });
     const std::optional<int> partner = params::SetInputLinkGroup(

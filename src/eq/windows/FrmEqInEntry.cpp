@@ -150,7 +150,7 @@ void FrmEqIn::Label5_MouseMove(int b, double X, double Y)
             DragMoved = false;
             dragBand_ = -1;
             if (s == SetStatus::Refused)
-                GraphBandEqIn(b);
+                Plot(b);
             return;
         }
     }
@@ -161,7 +161,7 @@ void FrmEqIn::Label5_MouseMove(int b, double X, double Y)
     model::DevRecord& rec = model::DevRec[slot_];
     rec.InBandGain[b] = g1;
     rec.InBandFreq[b] = std::floor(f);
-    GraphBandEqIn(b);
+    Plot(b);
 }
 
 void FrmEqIn::Label5_MouseUp(int b)
@@ -175,11 +175,11 @@ void FrmEqIn::Label5_MouseUp(int b)
     const model::FlagGuard idle(model::CommIdle, false);
     const SetStatus s = ApplyEqInBand(b);
     if (Succeeded(s)) {
-        GraphBandEqIn(b);
+        Plot(b);
         CopyToLinked(b);
     } else if (s == SetStatus::Refused) {
         // The graph showed the drag's preview; the working values are the image's again.
-        GraphBandEqIn(b);
+        Plot(b);
     }
 }
 
@@ -193,7 +193,7 @@ void FrmEqIn::CallOffDrag()
     if (b < 0 || !moved)
         return;
     ShowStored(b, params::RestoreEqInBand(model::DevMem[slot_], model::DevRec[slot_], EqInType, Shown(), b));
-    GraphBandEqIn(b);
+    Plot(b);
 }
 
 bool FrmEqIn::eventFilter(QObject* watched, QEvent* event)

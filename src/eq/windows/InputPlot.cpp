@@ -6,27 +6,18 @@
 #include "eq/windows/GraphCanvas.h"
 #include "model/DeviceTable.h"
 #include "model/Flags.h"
-#include "model/Globals.h"
 
 namespace eq {
 
 namespace {
-InputGraphLookup Lookup;
 const QColor MagnitudeColour(255, 0, 0);
 const QColor PhaseColour(0, 0, 255);
 } // namespace
 
-void SetInputGraphLookup(InputGraphLookup lookup)
+void GraphBandEqIn(int dev, const InputGraphView& view, int b)
 {
-    Lookup = std::move(lookup);
-}
-
-void GraphBandEqIn(int b)
-{
-    const int dev = model::CurDev;
     if (dev < 0 || dev >= model::SlotCount || b < 0 || b >= InputBands)
         return;
-    const InputGraphView view = Lookup ? Lookup() : InputGraphView{};
     if (view.input < 0 || view.input >= 8)
         return;
     if (view.canvas)

@@ -2,25 +2,19 @@
 // it shows, summed, with that input's polarity in the phase view.
 #pragma once
 
-#include <functional>
-
 namespace eq {
 
 class GraphCanvas;
 
 // The input-equaliser window's graph as it shows it.
 struct InputGraphView {
-    GraphCanvas* canvas = nullptr; // null: the window is not open
+    GraphCanvas* canvas = nullptr; // null: nothing is drawn, the curves are computed only
     bool magnitude = true;         // "Mag" selected, else "Phase"
     int input = 0;                 // the input shown, 0..7
 };
 
-// The input-equaliser window registers how to find its graph.
-using InputGraphLookup = std::function<InputGraphView()>;
-void SetInputGraphLookup(InputGraphLookup lookup);
-
-// Recomputes band b (0..2) of the shown input from the record of CurDev and
+// Recomputes band b (0..2) of the shown input from the record of `slot` and
 // EqInType, re-sums the three bands and replots the graph.
-void GraphBandEqIn(int b);
+void GraphBandEqIn(int slot, const InputGraphView& view, int b);
 
 } // namespace eq

@@ -1,5 +1,6 @@
 #include "eq/windows/OutputPlot.h"
 
+#include "editor/face/Editor.h"
 #include "eq/CurveStore.h"
 #include "eq/CurveSweeps.h"
 #include "eq/GraphRows.h"
@@ -8,14 +9,13 @@
 #include "model/Flags.h"
 #include "model/Globals.h"
 
+#include <QRadioButton>
 #include <array>
 #include <vector>
 
 namespace eq {
 
 namespace {
-
-GraphViewLookup Lookup;
 
 const std::array<QColor, Outputs> Colours{QColor(255, 0, 0), QColor(0, 0, 255),   QColor(255, 0, 255),
                                           QColor(192, 0, 0), QColor(0, 192, 192), QColor(0, 255, 0),
@@ -26,9 +26,17 @@ bool ValidSlot(int dev)
     return dev >= 0 && dev < model::SlotCount;
 }
 
-OutputGraphView ViewOf(int dev, int o)
+// The graph of output o as the window shows it.
+struct OutputGraphView {
+    GraphCanvas* canvas = nullptr; // null: the window is not open
+    bool magnitude = true;         // "Mag" selected, else "Phase"
+};
+
+OutputGraphView ViewOf(editor::Editor& w, int o)
 {
-    return Lookup ? Lookup(dev, o) : OutputGraphView{};
+    if (!w.isOpen())
+        return {};
+    return {w.Picture1[o], w.Option3[o]->isChecked()};
 }
 
 void PlotOn(GraphCanvas* canvas, int dev, int o, int i, bool magnitude)
@@ -40,9 +48,10 @@ void PlotOn(GraphCanvas* canvas, int dev, int o, int i, bool magnitude)
 
 // The steps every output graph update shares: the background whatever NoPlot
 // holds, then the sweep (a computation or a replot) with one segment a point.
-template <class Sweep> void UpdateOutputGraph(int dev, int o, Sweep sweep)
+template <class Sweep> void UpdateOutputGraph(editor::Editor& w, int o, Sweep sweep)
 {
-    const OutputGraphView view = ViewOf(dev, o);
+    const int dev = w.slot();
+    const OutputGraphView view = ViewOf(w, o);
     if (view.canvas)
         view.canvas->PaintBackground(view.magnitude);
     PointPlot plot;
@@ -55,23 +64,18 @@ template <class Sweep> void UpdateOutputGraph(int dev, int o, Sweep sweep)
 
 } // namespace
 
-void SetGraphViewLookup(GraphViewLookup lookup)
-{
-    Lookup = std::move(lookup);
-}
-
 QColor OutputColour(int o)
 {
     return Colours.at(static_cast<std::size_t>(o));
 }
 
-void RedrawGraphOut(int ch)
+void RedrawGraphOut(editor::Editor& w, int ch)
 {
-    const int dev = model::CurDev;
+    const int dev = w.slot();
     const int o = ch - 8;
     if (!ValidSlot(dev) || o < 0 || o >= Outputs)
         return;
-    const OutputGraphView view = ViewOf(dev, o);
+    const OutputGraphView view = ViewOf(w, o);
     if (view.canvas && !view.canvas->isVisible() && !model::NoPlot) {
         // A page not in front: its graph's rows are taken now and drawn
         // when it is shown.
@@ -86,45 +90,45 @@ void RedrawGraphOut(int ch)
         view.canvas->Finish();
         return;
     }
-    UpdateOutputGraph(dev, o, [](bool, const PointPlot& plot) {
+    UpdateOutputGraph(w, o, [](bool, const PointPlot& plot) {
         if (plot)
             for (int i = 0; i < GridPoints; ++i)
                 plot(i);
     });
 }
 
-void GraphBandEqOut(int j)
+void GraphBandEqOut(editor::Editor& w, int j)
 {
-    const int dev = model::CurDev;
+    const int dev = w.slot();
     if (!ValidSlot(dev) || j < 0 || j >= OutputBands)
         return;
     UpdateOutputGraph(
-        dev, j / 5, [&](bool magnitude, const PointPlot& plot) { SweepBandEqOut(dev, j, magnitude, plot); });
+        w, j / 5, [&](bool magnitude, const PointPlot& plot) { SweepBandEqOut(dev, j, magnitude, plot); });
 }
 
-void ComputeBandEqOut(int j)
+void ComputeBandEqOut(editor::Editor& w, int j)
 {
-    const int dev = model::CurDev;
+    const int dev = w.slot();
     if (ValidSlot(dev) && j >= 0 && j < OutputBands)
         ComputeBandEqOut(dev, j);
 }
 
-void GraphOutTotals(int o)
+void GraphOutTotals(editor::Editor& w, int o)
 {
-    const int dev = model::CurDev;
+    const int dev = w.slot();
     if (!ValidSlot(dev) || o < 0 || o >= Outputs)
         return;
     UpdateOutputGraph(
-        dev, o, [&](bool magnitude, const PointPlot& plot) { SweepOutputTotals(dev, o, magnitude, plot); });
+        w, o, [&](bool magnitude, const PointPlot& plot) { SweepOutputTotals(dev, o, magnitude, plot); });
 }
 
-void GraphCrossover(int f)
+void GraphCrossover(editor::Editor& w, int f)
 {
-    const int dev = model::CurDev;
+    const int dev = w.slot();
     if (!ValidSlot(dev) || f < 0 || f >= CrossoverCount)
         return;
     UpdateOutputGraph(
-        dev, f / 2, [&](bool magnitude, const PointPlot& plot) { SweepCrossover(dev, f, magnitude, plot); });
+        w, f / 2, [&](bool magnitude, const PointPlot& plot) { SweepCrossover(dev, f, magnitude, plot); });
 }
 
 } // namespace eq

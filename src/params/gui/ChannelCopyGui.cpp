@@ -171,21 +171,23 @@ SetStatus CopyOutputChannel(int src, int dst)
     for (auto set : std::array<SetStatus (*)(editor::Editor&, int), 2>{SetLimiterRelease, SetLimiterAttack})
         plan.push_back(Through([=](editor::FrmCtrl& w) { return set(w, dst); }));
     for (int side = 0; side < 2; ++side)
-        plan.push_back(
-            Through([=](editor::FrmCtrl&) { return CopyCrossover(2 * src + side, 2 * dst + side, true); }));
+        plan.push_back(Through(
+            [=](editor::FrmCtrl& w) { return CopyCrossover(w, 2 * src + side, 2 * dst + side, true); }));
     for (int b = 0; b < 5; ++b)
-        plan.push_back(Through([=](editor::FrmCtrl&) { return CopyEqBand(5 * src + b, 5 * dst + b); }));
+        plan.push_back(Through([=](editor::FrmCtrl& w) { return CopyEqBand(w, 5 * src + b, 5 * dst + b); }));
     plan.push_back(Through(Bypass(model::LevelByp[slot], 8 + src, 8 + dst, ToggleLevelBypass)));
     plan.push_back(Through(Check(&C::Check2, 8 + src, 8 + dst, SetPhase)));
-    plan.push_back(Through(Bypass(model::DelayByp[slot], src, dst, ToggleDelayBypass)));
+    plan.push_back(Through(Bypass(model::DelayByp[slot], src, dst, [](int o) {
+        return ToggleDelayBypass(*editor::DevWindow(model::CurDev), o);
+    })));
     plan.push_back(Through([=](editor::FrmCtrl& w) {
         Quietly(w.UpDown2[dst], [&](ui::UpDown* u) { u->setValue(w.UpDown2[src]->value()); });
         Quietly(w.UpDown1[dst], [&](ui::UpDown* u) { u->setValue(w.UpDown1[src]->value()); });
-        return SetDelay(dst);
+        return SetDelay(w, dst);
     }));
     const SetStatus s = Run(std::move(plan));
-    if (Succeeded(s))
-        eq::RedrawGraphOut(8 + dst);
+    if (editor::FrmCtrl* w = editor::DevWindow(model::CurDev); w && Succeeded(s))
+        eq::RedrawGraphOut(*w, 8 + dst);
     return s;
 }
 

@@ -1,8 +1,7 @@
 // Delay setters on the editor's controls.
 #include "params/gui/DelayGui.h"
 
-#include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
+#include "editor/face/Editor.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -19,17 +18,17 @@ namespace params {
 
 namespace {
 
-editor::FrmCtrl* Window(int o)
+bool ValidOutput(int o)
 {
-    return o >= 0 && o < 8 ? editor::DevWindow(model::CurDev) : nullptr;
+    return o >= 0 && o < 8;
 }
 
-DelayTexts Shown(const editor::FrmCtrl& w, int slot, int o)
+DelayTexts Shown(const editor::Editor& w, int slot, int o)
 {
     return ShownDelay(w.UpDown2[o]->value(), w.UpDown1[o]->value(), model::DevRec[slot].DelayUnit);
 }
 
-void ShowCaptionAndText(editor::FrmCtrl& w, int o, const DelayTexts& texts)
+void ShowCaptionAndText(editor::Editor& w, int o, const DelayTexts& texts)
 {
     w.Frame3[o]->setTitle(texts.caption);
     w.Text2[o]->setTextSilently(texts.text);
@@ -38,61 +37,56 @@ void ShowCaptionAndText(editor::FrmCtrl& w, int o, const DelayTexts& texts)
 
 } // namespace
 
-SetStatus SetDelay(int o)
+SetStatus SetDelay(editor::Editor& w, int o)
 {
-    editor::FrmCtrl* w = Window(o);
-    if (!w)
+    if (!ValidOutput(o))
         return SetStatus::Refused;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     const DelayResult r = SetDelay(model::DevMem[slot], model::DevRec[slot], model::DelayByp[slot], o,
-                                   w->UpDown2[o]->value(), w->UpDown1[o]->value());
-    ShowCaptionAndText(*w, o, r.texts);
+                                   w.UpDown2[o]->value(), w.UpDown1[o]->value());
+    ShowCaptionAndText(w, o, r.texts);
     const SetStatus s = SendRequest(slot, r.request);
     if (Succeeded(s)) {
         model::DelaySamples[slot][o] = r.samples;
-        w->Label100[220 + o]->setToolTip(r.texts.tip);
+        w.Label100[220 + o]->setToolTip(r.texts.tip);
     }
     return s;
 }
 
-SetStatus ToggleDelayBypass(int o)
+SetStatus ToggleDelayBypass(editor::Editor& w, int o)
 {
-    if (!Window(o))
+    if (!ValidOutput(o))
         return SetStatus::Refused;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     const DelayBypassResult r = ToggleDelayBypass(model::DevMem[slot], model::DelayByp[slot], o);
     const SetStatus s = SendRequest(slot, r.request);
     if (Succeeded(s)) {
         model::DelaySamples[slot][o] = r.samples;
-        ShowDelayBypass(o);
+        ShowDelayBypass(w, o);
     }
     return s;
 }
 
-void ShowDelayBypass(int o)
+void ShowDelayBypass(editor::Editor& w, int o)
 {
-    if (editor::FrmCtrl* w = Window(o))
-        w->Command8[o]->ShowBypassed(model::DelayByp[model::CurDev][o] != 0);
+    if (ValidOutput(o))
+        w.Command8[o]->ShowBypassed(model::DelayByp[w.slot()][o] != 0);
 }
 
-void SetDelayUnit(double unit)
+void SetDelayUnit(editor::Editor& w, double unit)
 {
-    editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
-    if (!w)
-        return;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     model::DevRec[slot].DelayUnit = unit;
     for (int o = 0; o < 8; ++o) {
-        const DelayTexts texts = Shown(*w, slot, o);
-        ShowCaptionAndText(*w, o, texts);
-        w->Label100[220 + o]->setToolTip(texts.tip);
+        const DelayTexts texts = Shown(w, slot, o);
+        ShowCaptionAndText(w, o, texts);
+        w.Label100[220 + o]->setToolTip(texts.tip);
     }
 }
 
-QString ShownDelayText(int slot, int o)
+QString ShownDelayText(const editor::Editor& w, int o)
 {
-    editor::FrmCtrl* w = editor::DevWindow(slot);
-    return w && o >= 0 && o < 8 ? Shown(*w, slot, o).text : QString();
+    return ValidOutput(o) ? Shown(w, w.slot(), o).text : QString();
 }
 
 } // namespace params

@@ -1,8 +1,7 @@
 // Link groups and linked-change walkers on the editor's controls.
 #include "params/gui/LinksGui.h"
 
-#include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
+#include "editor/face/Editor.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -38,12 +37,6 @@ namespace {
 // The pause the processor gets before each linked band or crossover.
 constexpr int LinkPauseMs = 30;
 
-editor::FrmCtrl* OpenWindow()
-{
-    editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
-    return w && w->isOpen() ? w : nullptr;
-}
-
 // A ticked link box is written in the link colour, an unticked one in black.
 void ShowLinkColour(QCheckBox* box)
 {
@@ -55,9 +48,9 @@ void ShowLinkColour(QCheckBox* box)
 enum class Rule { Input, MicLine, Pair };
 
 // The channels (0..15) a change of channel ch reaches, in ascending order.
-std::vector<int> Targets(int ch, Rule rule)
+std::vector<int> Targets(const editor::Editor& w, int ch, Rule rule)
 {
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     if (ch >= 0 && ch < 8) {
         switch (rule) {
         case Rule::Input:
@@ -80,263 +73,256 @@ std::vector<int> Targets(int ch, Rule rule)
 
 // Copies onto each target in turn; ends at the first failed exchange, and
 // when the editor has closed (its controls are no longer written).
-SetStatus Walk(const std::vector<int>& targets,
-               const std::function<SetStatus(editor::FrmCtrl&, int)>& copyOnto, int pauseMs = 0)
+SetStatus Walk(editor::Editor& w, const std::vector<int>& targets,
+               const std::function<SetStatus(editor::Editor&, int)>& copyOnto, int pauseMs = 0)
 {
     for (int t : targets) {
         if (pauseMs > 0)
             ui::Pause(pauseMs);
-        editor::FrmCtrl* w = OpenWindow();
-        if (!w)
+        if (!w.isOpen())
             return SetStatus::Refused;
-        if (copyOnto(*w, t) == SetStatus::Failed)
+        if (copyOnto(w, t) == SetStatus::Failed)
             return SetStatus::Failed;
     }
     return SetStatus::Sent;
 }
 
 // The walk of an input setting whose one control is copied as it is.
-template <class Copy> SetStatus WalkInput(int i, Rule rule, Copy copy, SetStatus (*setter)(int))
+template <class Copy>
+SetStatus WalkInput(editor::Editor& w, int i, Rule rule, Copy copy, SetStatus (*setter)(int))
 {
-    return Walk(Targets(i, rule), [&](editor::FrmCtrl& w, int t) {
+    return Walk(w, Targets(w, i, rule), [&](editor::Editor& w, int t) {
         copy(w, t);
         return setter(t);
     });
 }
 
 // The walk of an input setting held by one list, copied by its index.
-SetStatus WalkList(int i, Rule rule, editor::Array<QComboBox, 8> editor::Controls::*list,
+SetStatus WalkList(editor::Editor& w, int i, Rule rule, editor::Array<QComboBox, 8> editor::Controls::*list,
                    SetStatus (*setter)(int))
 {
     return WalkInput(
-        i, rule,
-        [i, list](editor::FrmCtrl& w, int t) { SelectQuietly((w.*list)[t], (w.*list)[i]->currentIndex()); },
+        w, i, rule,
+        [i, list](editor::Editor& w, int t) { SelectQuietly((w.*list)[t], (w.*list)[i]->currentIndex()); },
         setter);
 }
 
-void Redraw(int ch, SetStatus s, void (*redraw)(int))
+void Redraw(editor::Editor& w, int ch, SetStatus s, void (*redraw)(editor::Editor&, int))
 {
     if (Succeeded(s) && ch >= 8)
-        redraw(ch);
+        redraw(w, ch);
 }
 
-void RedrawCurveOfChannel(int ch)
+void RedrawCurveOfChannel(editor::Editor& w, int ch)
 {
-    RedrawEqCurve(ch - 8);
+    RedrawEqCurve(w, ch - 8);
 }
 
 } // namespace
 
-void SetInputLinkGroup(int i)
+void SetInputLinkGroup(editor::Editor& w, int i)
 {
-    editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
-    if (!w || i < 0 || i > 7)
+    if (i < 0 || i > 7)
         return;
-    const int slot = model::CurDev;
-    const bool ticked = w->Check13[i]->isChecked();
+    const int slot = w.slot();
+    const bool ticked = w.Check13[i]->isChecked();
     if (const std::optional<int> partner = SetInputLinkGroup(model::InLinked[slot], model::InLinkMask[slot],
                                                              model::StereoLinkIn[slot], i, ticked)) {
-        QCheckBox* box = w->Check13[*partner];
+        QCheckBox* box = w.Check13[*partner];
         Quietly(box, [ticked](QCheckBox* b) { b->setChecked(ticked); });
         ShowLinkColour(box);
     }
-    ShowLinkColour(w->Check13[i]);
+    ShowLinkColour(w.Check13[i]);
 }
 
-void SetOutputLinkGroup(int o)
+void SetOutputLinkGroup(editor::Editor& w, int o)
 {
-    editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
-    if (!w || o < 0 || o > 7)
+    if (o < 0 || o > 7)
         return;
-    const int slot = model::CurDev;
-    SetOutputLinkGroup(model::OutLinked[slot], model::OutLinkMask[slot], o, w->Check13[8 + o]->isChecked());
-    ShowLinkColour(w->Check13[8 + o]);
+    const int slot = w.slot();
+    SetOutputLinkGroup(model::OutLinked[slot], model::OutLinkMask[slot], o, w.Check13[8 + o]->isChecked());
+    ShowLinkColour(w.Check13[8 + o]);
 }
 
 namespace {
-void Dissolve(bool outputs)
+void Dissolve(editor::Editor& w, bool outputs)
 {
-    editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
-    if (!w)
-        return;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     (outputs ? model::OutLinkMask : model::InLinkMask)[slot] = 0;
     (outputs ? model::OutLinked : model::InLinked)[slot].fill(0);
     for (int k = 0; k < 8; ++k)
-        Quietly(w->Check13[outputs ? 8 + k : k], [](QCheckBox* b) { b->setChecked(false); });
+        Quietly(w.Check13[outputs ? 8 + k : k], [](QCheckBox* b) { b->setChecked(false); });
     for (int k = 0; k < 8; ++k)
-        outputs ? SetOutputLinkGroup(k) : SetInputLinkGroup(k);
+        outputs ? SetOutputLinkGroup(w, k) : SetInputLinkGroup(w, k);
 }
 } // namespace
 
-void DissolveInputLinks()
+void DissolveInputLinks(editor::Editor& w)
 {
-    Dissolve(false);
+    Dissolve(w, false);
 }
 
-void DissolveOutputLinks()
+void DissolveOutputLinks(editor::Editor& w)
 {
-    Dissolve(true);
+    Dissolve(w, true);
 }
 
-SetStatus LinkGain(int ch)
+SetStatus LinkGain(editor::Editor& w, int ch)
 {
-    return Walk(Targets(ch, Rule::Input), [ch](editor::FrmCtrl& w, int t) {
+    return Walk(w, Targets(w, ch, Rule::Input), [ch](editor::Editor& w, int t) {
         Quietly(w.Slider1[t], [&](ui::Slider* s) { s->setPosition(w.Slider1[ch]->position()); });
         const SetStatus s = SetChannelGain(t);
-        Redraw(t, s, eq::RedrawGraphOut);
+        Redraw(w, t, s, eq::RedrawGraphOut);
         return s;
     });
 }
 
-SetStatus LinkGainBypass(int ch)
+SetStatus LinkGainBypass(editor::Editor& w, int ch)
 {
-    return Walk(Targets(ch, Rule::Input), [ch](editor::FrmCtrl&, int t) {
-        auto& levelByp = model::LevelByp[model::CurDev];
+    return Walk(w, Targets(w, ch, Rule::Input), [ch](editor::Editor& w, int t) {
+        auto& levelByp = model::LevelByp[w.slot()];
         levelByp[t] = levelByp[ch] != 0 ? 0 : 1;
         const SetStatus s = ToggleLevelBypass(t);
-        Redraw(t, s, eq::RedrawGraphOut);
+        Redraw(w, t, s, eq::RedrawGraphOut);
         return s;
     });
 }
 
-SetStatus LinkPhase(int ch)
+SetStatus LinkPhase(editor::Editor& w, int ch)
 {
-    return Walk(Targets(ch, Rule::Input), [ch](editor::FrmCtrl& w, int t) {
+    return Walk(w, Targets(w, ch, Rule::Input), [ch](editor::Editor& w, int t) {
         Quietly(w.Check2[t], [&](QCheckBox* b) { b->setChecked(w.Check2[ch]->isChecked()); });
         const SetStatus s = SetPhase(t);
-        Redraw(t, s, RedrawCurveOfChannel);
+        Redraw(w, t, s, RedrawCurveOfChannel);
         return s;
     });
 }
 
-SetStatus LinkInputFilter(int i)
+SetStatus LinkInputFilter(editor::Editor& w, int i)
 {
     return WalkInput(
-        i, Rule::Input,
-        [i](editor::FrmCtrl& w, int t) {
+        w, i, Rule::Input,
+        [i](editor::Editor& w, int t) {
             Quietly(w.UpDown6[t], [&](ui::UpDown* u) { u->setValue(w.UpDown6[i]->value()); });
             SelectQuietly(w.Combo9[t], w.Combo9[i]->currentIndex());
         },
         SetInputFilter);
 }
 
-SetStatus LinkBalanced(int i)
+SetStatus LinkBalanced(editor::Editor& w, int i)
 {
     return WalkInput(
-        i, Rule::Pair,
-        [i](editor::FrmCtrl& w, int t) {
+        w, i, Rule::Pair,
+        [i](editor::Editor& w, int t) {
             Quietly(w.Check4[t], [&](QCheckBox* b) { b->setChecked(w.Check4[i]->isChecked()); });
         },
         SetBalanced);
 }
 
-SetStatus LinkSelFbkEq(int i)
+SetStatus LinkSelFbkEq(editor::Editor& w, int i)
 {
-    return WalkList(i, Rule::Input, &editor::Controls::Combo1, SetFbkEqSelect);
+    return WalkList(w, i, Rule::Input, &editor::Controls::Combo1, SetFbkEqSelect);
 }
 
-SetStatus LinkFeedback(int i)
+SetStatus LinkFeedback(editor::Editor& w, int i)
 {
-    return WalkList(i, Rule::Input, &editor::Controls::Combo4, SetFeedbackOnOff);
+    return WalkList(w, i, Rule::Input, &editor::Controls::Combo4, SetFeedbackOnOff);
 }
 
-SetStatus LinkMicLine(int i)
+SetStatus LinkMicLine(editor::Editor& w, int i)
 {
-    return WalkList(i, Rule::MicLine, &editor::Controls::Combo5, SetMicLine);
+    return WalkList(w, i, Rule::MicLine, &editor::Controls::Combo5, SetMicLine);
 }
 
-SetStatus LinkNoiseGate(int i)
+SetStatus LinkNoiseGate(editor::Editor& w, int i)
 {
     return WalkInput(
-        i, Rule::Input,
-        [i](editor::FrmCtrl& w, int t) {
+        w, i, Rule::Input,
+        [i](editor::Editor& w, int t) {
             Quietly(w.Check5[t], [&](QCheckBox* b) { b->setChecked(w.Check5[i]->isChecked()); });
-            auto& mem = model::DevMem[model::CurDev].Mem;
+            auto& mem = model::DevMem[w.slot()].Mem;
             std::copy_n(mem.begin() + model::MemNg[i], 3, mem.begin() + model::MemNg[t]);
         },
         SetNoiseGateEnable);
 }
 
-SetStatus LinkEqBandFromCtl(int j)
+SetStatus LinkEqBandFromCtl(editor::Editor& w, int j)
 {
     if (j < 0 || j >= 40)
         return SetStatus::Refused;
     return Walk(
-        Targets(8 + j / 5, Rule::Input), [j](editor::FrmCtrl&, int t) { return LinkEqBand(j, t - 8); },
-        LinkPauseMs);
+        w, Targets(w, 8 + j / 5, Rule::Input),
+        [j](editor::Editor& w, int t) { return LinkEqBand(w, j, t - 8); }, LinkPauseMs);
 }
 
-SetStatus LinkEqBand(int j, int k)
+SetStatus LinkEqBand(editor::Editor& w, int j, int k)
 {
     const bool elsewhere = j >= 0 && j < 40 && k >= 0 && k < 8 && k != j / 5;
-    return CopyEqBand(j, elsewhere ? j + 5 * (k - j / 5) : j);
+    return CopyEqBand(w, j, elsewhere ? j + 5 * (k - j / 5) : j);
 }
 
-SetStatus CopyEqBand(int j, int b)
+SetStatus CopyEqBand(editor::Editor& w, int j, int b)
 {
-    editor::FrmCtrl* w = OpenWindow();
-    if (!w || j < 0 || j >= 40 || b < 0 || b >= 40)
+    if (!w.isOpen() || j < 0 || j >= 40 || b < 0 || b >= 40)
         return SetStatus::Refused;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     {
         const model::FlagGuard updating(model::Updating, true);
-        Quietly(w->Slider2[b], [&](ui::Slider* s) { s->setPosition(w->Slider2[j]->position()); });
-        w->Text4[b]->setTextSilently(w->Text4[j]->text());
-        Quietly(w->UpDown3[b], [&](ui::UpDown* u) { u->setValue(w->UpDown3[j]->value()); });
-        w->Command3[b]->setText(w->Command3[j]->text());
+        Quietly(w.Slider2[b], [&](ui::Slider* s) { s->setPosition(w.Slider2[j]->position()); });
+        w.Text4[b]->setTextSilently(w.Text4[j]->text());
+        Quietly(w.UpDown3[b], [&](ui::UpDown* u) { u->setValue(w.UpDown3[j]->value()); });
+        w.Command3[b]->setText(w.Command3[j]->text());
         model::OutEqType[slot][b] = model::OutEqType[slot][j];
         model::DevRec[slot].BandByp[b] = model::DevRec[slot].BandByp[j];
-        ShowEqBandBypass(b);
+        ShowEqBandBypass(w, b);
     }
-    const SetStatus s = SetEqBand(b);
+    const SetStatus s = SetEqBand(w, b);
     if (Succeeded(s))
-        eq::GraphBandEqOut(b);
+        eq::GraphBandEqOut(w, b);
     return s;
 }
 
-SetStatus LinkCrossover(int f, bool paused)
+SetStatus LinkCrossover(editor::Editor& w, int f, bool paused)
 {
     if (f < 0 || f >= 16)
         return SetStatus::Refused;
     return Walk(
-        Targets(8 + f / 2, Rule::Input),
-        [f](editor::FrmCtrl&, int t) { return CopyCrossover(f, f + 2 * (t - 8 - f / 2), false); },
+        w, Targets(w, 8 + f / 2, Rule::Input),
+        [f](editor::Editor& w, int t) { return CopyCrossover(w, f, f + 2 * (t - 8 - f / 2), false); },
         paused ? LinkPauseMs : 0);
 }
 
-SetStatus CopyCrossover(int f, int g, bool plot)
+SetStatus CopyCrossover(editor::Editor& w, int f, int g, bool plot)
 {
-    editor::FrmCtrl* w = OpenWindow();
-    if (!w || f < 0 || f >= 16 || g < 0 || g >= 16)
+    if (!w.isOpen() || f < 0 || f >= 16 || g < 0 || g >= 16)
         return SetStatus::Refused;
     {
         const model::FlagGuard updating(model::Updating, true);
-        w->Text8[g]->setTextSilently(w->Text8[f]->text());
+        w.Text8[g]->setTextSilently(w.Text8[f]->text());
         // The slope by its place in the list: both lists hold the same entries.
-        SelectQuietly(w->Combo2[g], w->Combo2[f]->currentIndex());
+        SelectQuietly(w.Combo2[g], w.Combo2[f]->currentIndex());
     }
-    const SetStatus s = SetCrossover(g);
+    const SetStatus s = SetCrossover(w, g);
     if (Succeeded(s)) {
         const model::FlagGuard noPlot(model::NoPlot, !plot);
-        eq::GraphCrossover(g);
+        eq::GraphCrossover(w, g);
     }
     return s;
 }
 
-SetStatus LinkDelay(int o)
+SetStatus LinkDelay(editor::Editor& w, int o)
 {
-    return Walk(Targets(8 + o, Rule::Input), [o](editor::FrmCtrl& w, int ch) {
+    return Walk(w, Targets(w, 8 + o, Rule::Input), [o](editor::Editor& w, int ch) {
         const int t = ch - 8;
-        const int slot = model::CurDev;
+        const int slot = w.slot();
         Quietly(w.UpDown2[t], [&](ui::UpDown* u) { u->setValue(w.UpDown2[o]->value()); });
         Quietly(w.UpDown1[t], [&](ui::UpDown* u) { u->setValue(w.UpDown1[o]->value()); });
         // The target takes the source's bypass state, carried by its one delay frame.
         FollowFlag(model::DelayByp[slot], o, t, model::DevMem[slot].Mem[model::MemDelayBypMask]);
-        ShowDelayBypass(t);
-        const SetStatus s = SetDelay(t);
+        ShowDelayBypass(w, t);
+        const SetStatus s = SetDelay(w, t);
         if (Succeeded(s))
-            RedrawEqCurve(t);
+            RedrawEqCurve(w, t);
         return s;
     });
 }

@@ -1,8 +1,7 @@
 // Output equaliser setters on the editor's controls.
 #include "params/gui/OutputEqGui.h"
 
-#include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
+#include "editor/face/Editor.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -29,17 +28,12 @@ namespace {
 
 const char* const MarkerTwipsProperty = "markerTwips";
 
-editor::FrmCtrl* Window()
-{
-    return editor::DevWindow(model::CurDev);
-}
-
 bool ValidBand(int j)
 {
     return j >= 0 && j < 40;
 }
 
-EqBandControls ControlsOf(const editor::FrmCtrl& w, int j)
+EqBandControls ControlsOf(const editor::Editor& w, int j)
 {
     return {w.Text4[j]->text(), w.Slider2[j]->position(), w.UpDown3[j]->value()};
 }
@@ -51,27 +45,27 @@ void ShowText(ui::NumBox* box, const QString& text)
 }
 
 // The four boxes and the marker of an applied or restored band.
-void ShowTexts(editor::FrmCtrl& w, int j, const EqBandView& v)
+void ShowTexts(editor::Editor& w, int j, const EqBandView& v)
 {
     ShowText(w.Text4[j], v.frequencyText);
     ShowText(w.Text12[j], v.gainText);
     ShowText(w.Text5[j], v.qText);
     ShowText(w.Text50[j], v.bandwidthText);
-    PlaceEqMarker(j, QPointF(v.markerLeft, v.markerTop));
+    PlaceEqMarker(w, j, QPointF(v.markerLeft, v.markerTop));
 }
 
-void ShowTip(editor::FrmCtrl& w, int o, const QString& tip)
+void ShowTip(editor::Editor& w, int o, const QString& tip)
 {
     w.Label100[200 + o]->setToolTip(tip);
 }
 
 // The "Byp" colour and which of the band's controls take input.
-void Decorate(editor::FrmCtrl& w, int j)
+void Decorate(editor::Editor& w, int j)
 {
-    const bool bypassed = model::DevRec[model::CurDev].BandByp[j] != 0;
-    const int type = model::OutEqType[model::CurDev][j];
+    const bool bypassed = model::DevRec[w.slot()].BandByp[j] != 0;
+    const int type = model::OutEqType[w.slot()][j];
     const bool listed = type >= 0 && type <= 2;
-    ShowEqBandBypass(j);
+    ShowEqBandBypass(w, j);
     for (QWidget* c : {static_cast<QWidget*>(w.Command3[j]), static_cast<QWidget*>(w.Text12[j]),
                        static_cast<QWidget*>(w.Label5[j]), static_cast<QWidget*>(w.Text4[j])})
         c->setEnabled(!bypassed);
@@ -81,7 +75,7 @@ void Decorate(editor::FrmCtrl& w, int j)
 }
 
 // The whole display of band j from a view of the image.
-void ShowStored(editor::FrmCtrl& w, int j, const EqBandView& v, const QString& tip)
+void ShowStored(editor::Editor& w, int j, const EqBandView& v, const QString& tip)
 {
     {
         const model::FlagGuard updating(model::Updating, true);
@@ -96,14 +90,14 @@ void ShowStored(editor::FrmCtrl& w, int j, const EqBandView& v, const QString& t
     Decorate(w, j);
 }
 
-void ShowRefusal(editor::FrmCtrl& w, int j, const EqBandResult& r)
+void ShowRefusal(editor::Editor& w, int j, const EqBandResult& r)
 {
     ui::ShowMessage(EqRefusedText, EqRefusedTitle, ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
     ShowStored(w, j, r.view, r.tip);
 }
 
 // What an applied band shows before its frame leaves.
-void ShowApplied(editor::FrmCtrl& w, int j, const EqBandResult& r)
+void ShowApplied(editor::Editor& w, int j, const EqBandResult& r)
 {
     ShowTexts(w, j, r.view);
     ShowTip(w, j / 5, r.tip);
@@ -111,84 +105,79 @@ void ShowApplied(editor::FrmCtrl& w, int j, const EqBandResult& r)
 
 } // namespace
 
-QPointF EqMarkerTwips(int j)
+QPointF EqMarkerTwips(editor::Editor& w, int j)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w || !ValidBand(j))
+    if (!ValidBand(j))
         return {};
-    const QVariant kept = w->Label5[j]->property(MarkerTwipsProperty);
+    const QVariant kept = w.Label5[j]->property(MarkerTwipsProperty);
     if (kept.isValid())
         return kept.toPointF();
-    const QPoint px = w->Label5[j]->pos();
+    const QPoint px = w.Label5[j]->pos();
     return {ui::PxToTwips(px.x()), ui::PxToTwips(px.y())};
 }
 
-void PlaceEqMarker(int j, QPointF twips)
+void PlaceEqMarker(editor::Editor& w, int j, QPointF twips)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w || !ValidBand(j))
+    if (!ValidBand(j))
         return;
     // The twips are kept beside the pixels: a drag moves the marker by
     // fractions of a pixel and reads its gain back from them.
-    w->Label5[j]->setProperty(MarkerTwipsProperty, twips);
-    w->Label5[j]->move(ui::TwipsToPx(twips.x()), ui::TwipsToPx(twips.y()));
+    w.Label5[j]->setProperty(MarkerTwipsProperty, twips);
+    w.Label5[j]->move(ui::TwipsToPx(twips.x()), ui::TwipsToPx(twips.y()));
 }
 
-SetStatus SetEqBand(int j)
+SetStatus SetEqBand(editor::Editor& w, int j)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w || !ValidBand(j))
+    if (!ValidBand(j))
         return SetStatus::Refused;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     const EqBandResult r =
-        SetEqBand(model::DevMem[slot], model::DevRec[slot], model::OutEqType[slot], j, ControlsOf(*w, j));
+        SetEqBand(model::DevMem[slot], model::DevRec[slot], model::OutEqType[slot], j, ControlsOf(w, j));
     if (!r.request) {
-        ShowRefusal(*w, j, r);
+        ShowRefusal(w, j, r);
         return SetStatus::Refused;
     }
-    ShowApplied(*w, j, r);
+    ShowApplied(w, j, r);
     const SetStatus s = SendRequest(slot, *r.request);
     if (Succeeded(s))
-        Decorate(*w, j);
+        Decorate(w, j);
     return s;
 }
 
-void ToggleEqBandBypass(int j)
+void ToggleEqBandBypass(editor::Editor& w, int j)
 {
-    if (!Window() || !ValidBand(j))
+    if (!ValidBand(j))
         return;
-    ToggleEqBandBypass(model::DevRec[model::CurDev], j);
-    ShowEqBandBypass(j);
+    ToggleEqBandBypass(model::DevRec[w.slot()], j);
+    ShowEqBandBypass(w, j);
 }
 
-void ShowEqBandBypass(int j)
+void ShowEqBandBypass(editor::Editor& w, int j)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w || !ValidBand(j))
+    if (!ValidBand(j))
         return;
-    w->Command6[j]->ShowBypassed(model::DevRec[model::CurDev].BandByp[j] != 0);
-    w->Command6[j]->repaint();
+    w.Command6[j]->ShowBypassed(model::DevRec[w.slot()].BandByp[j] != 0);
+    w.Command6[j]->repaint();
 }
 
-SetStatus FlatEq(int o)
+SetStatus FlatEq(editor::Editor& w, int o)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w || o < 0 || o > 7)
+    if (o < 0 || o > 7)
         return SetStatus::Refused;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     std::array<EqBandControls, 5> bands;
     {
         // Under Updating: the gain faders' own handlers must not apply (and
         // copy onto linked outputs) what the flat equaliser sends itself.
         const model::FlagGuard updating(model::Updating, true);
         for (int b = 0; b < 5; ++b) {
-            const QSignalBlocker blocker(w->Slider2[5 * o + b]);
-            w->Slider2[5 * o + b]->setPosition(EqFlatPosition);
-            bands[b] = ControlsOf(*w, 5 * o + b);
+            const QSignalBlocker blocker(w.Slider2[5 * o + b]);
+            w.Slider2[5 * o + b]->setPosition(EqFlatPosition);
+            bands[b] = ControlsOf(w, 5 * o + b);
         }
     }
     for (int b = 0; b < 5; ++b)
-        ShowEqBandBypass(5 * o + b);
+        ShowEqBandBypass(w, 5 * o + b);
     const FlatEqResult r =
         FlatEq(slot, model::DevMem[slot], model::DevRec[slot], model::OutEqType[slot], o, bands);
     int reached = 0;
@@ -198,48 +187,46 @@ SetStatus FlatEq(int o)
         const int j = 5 * o + b;
         const EqBandResult& band = *r.bands[b];
         if (!band.request) {
-            ShowRefusal(*w, j, band);
+            ShowRefusal(w, j, band);
             continue;
         }
-        ShowApplied(*w, j, band);
+        ShowApplied(w, j, band);
         const bool failedHere = r.status == SetStatus::Failed && b == reached - 1;
         if (failedHere)
             break;
-        Decorate(*w, j);
-        eq::GraphBandEqOut(j);
+        Decorate(w, j);
+        eq::GraphBandEqOut(w, j);
     }
     return r.status;
 }
 
-void ShowEqCursor(int o)
+void ShowEqCursor(editor::Editor& w, int o)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w || o < 0 || o > 7)
+    if (o < 0 || o > 7)
         return;
-    const bool shown = w->Check3[o]->isChecked();
+    const bool shown = w.Check3[o]->isChecked();
     // Band 1's marker ends on top.
     for (int j = 5 * o + 4; j >= 5 * o; --j) {
-        w->Label5[j]->setVisible(shown);
+        w.Label5[j]->setVisible(shown);
         if (shown)
-            w->Label5[j]->raise();
+            w.Label5[j]->raise();
     }
-    SetEqCursorShown(model::DevMem[model::CurDev], o, shown);
+    SetEqCursorShown(model::DevMem[w.slot()], o, shown);
 }
 
-void RedrawEqCurve(int o)
+void RedrawEqCurve(editor::Editor& w, int o)
 {
-    eq::GraphBandEqOut(5 * o);
+    eq::GraphBandEqOut(w, 5 * o);
 }
 
-void ShowEqBandFromImage(int j)
+void ShowEqBandFromImage(editor::Editor& w, int j)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w || !ValidBand(j))
+    if (!ValidBand(j))
         return;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     RestoreEqBand(model::DevMem[slot], model::DevRec[slot], model::OutEqType[slot], j);
     const EqBandView v = EqBandFromImage(model::DevMem[slot], j);
-    ShowStored(*w, j, v, EqOutputTip(model::DevRec[slot], j / 5));
+    ShowStored(w, j, v, EqOutputTip(model::DevRec[slot], j / 5));
 }
 
 } // namespace params

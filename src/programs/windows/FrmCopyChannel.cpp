@@ -132,7 +132,7 @@ void FrmCopyChannel::Copy(int src, int dst)
     // A failure may have closed the editor: its boxes are then left alone.
     if (!editor_ || !editor_->isOpen())
         return;
-    outputs_ ? params::DissolveOutputLinks() : params::DissolveInputLinks();
+    outputs_ ? params::DissolveOutputLinks(*editor_) : params::DissolveInputLinks(*editor_);
 }
 
 } // namespace programs

@@ -116,8 +116,8 @@ void FrmRead::Read(int slot)
     if (outcome != Outcome::Done)
         return;
     for (int channel = 8; channel < 16; ++channel)
-        if (CurrentEditor())
-            eq::RedrawGraphOut(channel);
+        if (editor::FrmCtrl* w = CurrentEditor())
+            eq::RedrawGraphOut(*w, channel);
     const QString label = ProgramLabel(model::CurDev, where);
     NameProgramInEditor(ProgramCaption(model::CurDev, where), &label);
 }

@@ -464,7 +464,7 @@ TEST_F(FrmEqInTest, ARejectedDragIsNeitherKeptNorDrawnNorSent)
     EXPECT_EQ(model::DevRec[0].InBandGain[0], 6);
     // The graph shows the stored band again, not the preview.
     const eq::Curve drawn = eq::EqInGraph.EqInBandMag[0];
-    eq::GraphBandEqIn(0);
+    eq::GraphBandEqIn(0, {win.Picture1, win.Option3->isChecked(), win.SelIn}, 0);
     EXPECT_EQ(drawn, eq::EqInGraph.EqInBandMag[0]);
     // Hovering afterwards, and the release, send nothing.
     win.Label5_MouseMove(0, 60, 200);

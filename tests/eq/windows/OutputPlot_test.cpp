@@ -2,6 +2,7 @@
 // the rows of the graph's scale, redrawn from the stored totals, and nothing
 // drawn while plotting is suppressed.
 #include "SystemFixture.h"
+#include "editor/face/Editor.h"
 #include "eq/CurveStore.h"
 #include "eq/EqCurves.h"
 #include "eq/GraphScale.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QRadioButton>
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -27,26 +29,35 @@ namespace {
 
 constexpr int Dev = 2;
 
+// An open editor window of slot Dev as the plotting reads it: its graphs and
+// their "Mag" buttons.
+class Graphs : public editor::Editor {
+public:
+    QWidget* widget() override { return nullptr; }
+    int slot() const override { return Dev; }
+    bool isOpen() const override { return true; }
+    void LoadCorrectWindow() override {}
+    void EnableOtherWindow(bool) override {}
+};
+
 class OutputPlot : public testing_support::SystemFixture {
 protected:
     void SetUp() override
     {
         SystemFixture::SetUp();
-        for (auto& canvas : canvases)
-            canvas = std::make_unique<GraphCanvas>();
-        SetGraphViewLookup([this](int slot, int o) {
-            return slot == Dev ? OutputGraphView{canvases[o].get(), magnitude[o]} : OutputGraphView{};
-        });
+        for (int o = 0; o < 8; ++o) {
+            canvases[o] = std::make_unique<GraphCanvas>();
+            magnitude[o] = std::make_unique<QRadioButton>();
+            magnitude[o]->setAutoExclusive(false);
+            magnitude[o]->setChecked(true);
+            graphs.Picture1[o] = canvases[o].get();
+            graphs.Option3[o] = magnitude[o].get();
+        }
         model::CurDev = Dev;
         auto& rec = model::DevRec[Dev];
         rec.BandFreq.fill(1000);
         rec.BandQ.fill(1);
         rec.XoFreq.fill(1000);
-    }
-    void TearDown() override
-    {
-        SetGraphViewLookup(nullptr);
-        SystemFixture::TearDown();
     }
 
     QImage grab(int o) { return canvases[o]->grab().toImage(); }
@@ -95,7 +106,8 @@ protected:
     }
 
     std::array<std::unique_ptr<GraphCanvas>, 8> canvases;
-    std::array<bool, 8> magnitude{true, true, true, true, true, true, true, true};
+    std::array<std::unique_ptr<QRadioButton>, 8> magnitude;
+    Graphs graphs;
 };
 
 } // namespace
@@ -104,7 +116,7 @@ TEST_F(OutputPlot, MagnitudeCurveLiesOnTheRowsOfItsScale)
 {
     auto& rec = model::DevRec[Dev];
     rec.BandGain[0] = 12; // peak at 1 kHz, Q 1
-    GraphBandEqOut(0);
+    GraphBandEqOut(graphs, 0);
     const QImage image = grab(0);
     Save(image, "output1_peak_magnitude.png");
     const QColor red(255, 0, 0);
@@ -122,33 +134,33 @@ TEST_F(OutputPlot, RedrawTakesGainLevelBypassAndScaleAtDrawingTime)
 {
     auto& rec = model::DevRec[Dev];
     rec.BandGain[15] = -6; // output 3
-    GraphBandEqOut(15);
+    GraphBandEqOut(graphs, 15);
     const QColor colour = OutputColour(3);
     const int x = GridColumnOf(1000);
     const double flat = CurveRow(grab(3), x, colour);
     EXPECT_NEAR(flat, 95.4 + 191.0 / 60 * 6, 1.0);
 
     rec.Gain[11] = 6; // the output's gain moves the whole curve
-    RedrawGraphOut(11);
+    RedrawGraphOut(graphs, 11);
     EXPECT_NEAR(CurveRow(grab(3), x, colour), 95.4, 1.0);
     EXPECT_NEAR(CurveRow(grab(3), 10, colour), 95.4 - 191.0 / 60 * 6, 1.0);
 
     model::LevelByp[Dev][11] = 1; // bypassed: drawn without its gain
-    RedrawGraphOut(11);
+    RedrawGraphOut(graphs, 11);
     EXPECT_NEAR(CurveRow(grab(3), x, colour), flat, 0.01);
 
     OutOffset[Dev][3] = 10; // offset +10 dB, 2 dB a grid step
     OutMagScale[Dev][3] = 191.0 / (2 * 60);
-    RedrawGraphOut(11);
+    RedrawGraphOut(graphs, 11);
     EXPECT_NEAR(CurveRow(grab(3), x, colour), 95.4 - 191.0 / 120 * (10 - 6), 1.0);
     Save(grab(3), "output4_offset_redraw.png");
 }
 
 TEST_F(OutputPlot, PhaseViewShowsPolarityAndDelayWrapped)
 {
-    magnitude[5] = false;
+    magnitude[5]->setChecked(false);
     model::DevMem[Dev].Mem[429] = 1 << 5; // output 6 inverted, flat: -180 everywhere
-    GraphBandEqOut(25);
+    GraphBandEqOut(graphs, 25);
     QImage image = grab(5);
     const QColor colour = OutputColour(5);
     EXPECT_NEAR(CurveRow(image, 300, colour), 95.4 + 95.5, 1.0);
@@ -157,7 +169,7 @@ TEST_F(OutputPlot, PhaseViewShowsPolarityAndDelayWrapped)
 
     model::DevMem[Dev].Mem[429] = 0;
     model::DelaySamples[Dev][5] = 48;
-    GraphBandEqOut(25);
+    GraphBandEqOut(graphs, 25);
     image = grab(5);
     Save(image, "output6_delay_phase.png");
     for (int x : {40, 200, 400}) {
@@ -174,16 +186,16 @@ TEST_F(OutputPlot, NoPlotLeavesOnlyTheGridWhileTheCurvesAreComputed)
     model::DevRec[Dev].XoType[15] = 2;
     {
         model::FlagGuard noPlot(model::NoPlot, true);
-        GraphBandEqOut(35);
-        GraphCrossover(15);
-        RedrawGraphOut(15);
+        GraphBandEqOut(graphs, 35);
+        GraphCrossover(graphs, 15);
+        RedrawGraphOut(graphs, 15);
     }
     const QImage image = grab(7);
     EXPECT_EQ(CountColour(image, OutputColour(7)), 0);
     EXPECT_EQ(image.pixelColor(0, 95), QColor(Qt::black));
     EXPECT_NEAR(SlotGraph(Dev).OutTotalMag[7][GridColumnOf(1000)], 12 - 3.0103, 0.1);
     // Drawn from the stored totals once plotting is allowed again.
-    RedrawGraphOut(15);
+    RedrawGraphOut(graphs, 15);
     EXPECT_GT(CountColour(grab(7), OutputColour(7)), 500);
 }
 
@@ -194,8 +206,8 @@ TEST_F(OutputPlot, CrossoverCurveAndTheOtherOutputsUntouched)
     rec.XoFreq[2] = 200;
     rec.XoType[3] = 1; // low-pass Buttw -6 at 0 Hz from an image: drawn as 20 Hz
     rec.XoFreq[3] = 0;
-    GraphCrossover(2);
-    GraphCrossover(3);
+    GraphCrossover(graphs, 2);
+    GraphCrossover(graphs, 3);
     const QImage image = grab(1);
     Save(image, "output2_crossover.png");
     const QColor colour = OutputColour(1);
@@ -212,7 +224,7 @@ TEST_F(OutputPlot, NonFiniteTotalsDrawNothingAtTheirPoints)
     for (int i = 100; i < 200; ++i)
         totals[i] = std::nan("");
     totals[300] = INFINITY;
-    RedrawGraphOut(12);
+    RedrawGraphOut(graphs, 12);
     const QImage image = grab(4);
     const QColor colour = OutputColour(4);
     // A gap where the totals are not numbers; the curve goes on after it.
@@ -232,11 +244,11 @@ TEST_F(OutputPlot, AGraphOffScreenShowsItsRedrawAsItStoodThenAndALaterSweepRepla
     auto& rec = model::DevRec[Dev];
     rec.BandGain[10] = 6;
     rec.BandGain[15] = 6;
-    GraphBandEqOut(10);
-    GraphBandEqOut(15);
+    GraphBandEqOut(graphs, 10);
+    GraphBandEqOut(graphs, 15);
     rec.Gain[10] = rec.Gain[11] = -12;
-    RedrawGraphOut(10);
-    RedrawGraphOut(11);
+    RedrawGraphOut(graphs, 10);
+    RedrawGraphOut(graphs, 11);
     rec.Gain[10] = rec.Gain[11] = 0; // no redraw follows
     const QImage shown = canvases[2]->Picture();
     QImage later = canvases[3]->Picture();
@@ -248,10 +260,10 @@ TEST_F(OutputPlot, AGraphOffScreenShowsItsRedrawAsItStoodThenAndALaterSweepRepla
 
     // A redraw left for later and then a sweep: the sweep's curve alone.
     rec.Gain[11] = -12;
-    RedrawGraphOut(11);
+    RedrawGraphOut(graphs, 11);
     rec.Gain[11] = 0;
     model::DevRec[Dev].XoType[6] = 7;
-    GraphCrossover(6);
+    GraphCrossover(graphs, 6);
     later = grab(3);
     for (int c : {450, 500, 550})
         EXPECT_NEAR(CurveRow(later, c, OutputColour(3)), 95.4 - 191.0 / 60 * SlotGraph(Dev).OutTotalMag[3][c],
@@ -264,21 +276,19 @@ TEST_F(OutputPlot, InputGraphDrawsTheShownInput)
 {
     GraphCanvas canvas;
     bool mag = true;
-    SetInputGraphLookup([&] { return InputGraphView{&canvas, mag, 1}; });
     auto& rec = model::DevRec[Dev];
     rec.InBandGain = {6, 0, 0};
     rec.InBandFreq = {100, 1000, 10000};
     rec.InBandQ = {1, 1, 1};
     EqInType = {LowShelf, Peaking, Peaking};
     for (int b = 0; b < 3; ++b)
-        GraphBandEqIn(b);
+        GraphBandEqIn(Dev, {&canvas, mag, 1}, b);
     QImage image = canvas.grab().toImage();
     Save(image, "input_low_shelf.png");
     EXPECT_NEAR(CurveRow(image, 5, QColor(255, 0, 0)), 95.4 - 191.0 / 60 * EqInGraph.EqInTotalMag[5], 1.0);
     mag = false;
-    GraphBandEqIn(0);
+    GraphBandEqIn(Dev, {&canvas, mag, 1}, 0);
     image = canvas.grab().toImage();
     EXPECT_NEAR(CurveRow(image, 200, QColor(0, 0, 255)), 95.4 - 191.0 / 360 * EqInGraph.EqInTotalPhase[200],
                 1.0);
-    SetInputGraphLookup(nullptr);
 }
