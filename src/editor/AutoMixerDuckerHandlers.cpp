@@ -8,6 +8,7 @@
 #include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -36,13 +37,10 @@ void ColourConfirm(FrmCtrl& w)
 // The skeleton of the ducker's handlers, with the main window's busy pointer.
 void DuckerHandler(FrmCtrl& w, int k, const std::function<void(int)>& body)
 {
-    w.ValueHandler(k,
-                   [&w, &body](int index) {
-                       const ui::BusyPointer pointer(w.window());
-                       body(index);
-                       return SetStatus::Sent;
-                   },
-                   {});
+    Handle(w, [&] {
+        const ui::BusyPointer pointer(w.window());
+        body(k);
+    });
 }
 
 // A priority box: at most four inputs; nothing is sent until Confirm.
@@ -75,15 +73,17 @@ void Command16_Click(FrmCtrl& w)
 void WireAutoMixerDucker(FrmCtrl& w)
 {
     FrmCtrl* win = &w;
-    QObject::connect(w.Check7, &QCheckBox::clicked, &w,
-                     [win] { win->ValueHandler(0, [](int) { return params::SetAutoMixerActive(); }, {}); });
+    QObject::connect(w.Check7, &QCheckBox::clicked, &w, [win] {
+        HandleValue(
+            *win, [] { return params::SetAutoMixerActive(); }, [] {});
+    });
     for (int k = 0; k < 8; ++k)
         QObject::connect(w.Check8[k], &QCheckBox::clicked, &w, [win, k] { Check8_Click(*win, k); });
     QObject::connect(w.Command16, &QPushButton::clicked, &w, [win] { Command16_Click(*win); });
     QObject::connect(w.Command14, &QPushButton::clicked, &w,
-                     [win] { programs::ShowOverEditor<dynamics::FrmAM>(win->slot()); });
+                     [win] { programs::ShowOverEditor<dynamics::FrmAM>(*win, win); });
     QObject::connect(w.Command15, &QPushButton::clicked, &w,
-                     [win] { programs::ShowOverEditor<dynamics::FrmDucker>(win->slot()); });
+                     [win] { programs::ShowOverEditor<dynamics::FrmDucker>(*win, win); });
 }
 
 namespace apply {

@@ -3,7 +3,9 @@
 #include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
+#include "editor/TypedNumber.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -92,24 +94,24 @@ SetStatus EnterDelay(FrmCtrl& w, int o)
 void ConnectCrossover(FrmCtrl& w, int f)
 {
     QObject::connect(w.Combo2[f], &QComboBox::activated, &w, [&w, f] {
-        w.ValueHandler(
-            f,
-            [&w](int filter) {
-                HoldFrequency(w, filter);
-                return params::SetCrossover(filter);
+        HandleValue(
+            w,
+            [&w, f] {
+                HoldFrequency(w, f);
+                return params::SetCrossover(f);
             },
-            AfterCrossover(true));
+            [f] { AfterCrossover(true)(f); });
     });
     QObject::connect(w.Text8[f], &ui::NumBox::enterPressed, &w, [&w, f] {
-        w.ValueHandler(
-            f,
-            [&w](int filter) {
-                if (!w.TypedNumber(w.Text8[filter]))
+        HandleValue(
+            w,
+            [&w, f] {
+                if (!TypedNumber(w.Text8[f]))
                     return SetStatus::Refused;
-                HoldFrequency(w, filter);
-                return params::SetCrossover(filter);
+                HoldFrequency(w, f);
+                return params::SetCrossover(f);
             },
-            AfterCrossover(false));
+            [f] { AfterCrossover(false)(f); });
     });
     // Leaving the box without Enter shows the frequency last stored.
     w.Text8[f]->setRestore([&w, f] { return params::StoredCrossoverText(w.slot(), f); });
@@ -118,18 +120,18 @@ void ConnectCrossover(FrmCtrl& w, int f)
 void ConnectDelay(FrmCtrl& w, int o)
 {
     const auto setDelay = [&w, o] {
-        w.ValueHandler(
-            o, [](int out) { return params::SetDelay(out); }, AfterDelay);
+        HandleValue(
+            w, [o] { return params::SetDelay(o); }, [o] { AfterDelay(o); });
     };
     QObject::connect(w.UpDown2[o], &ui::UpDown::changed, &w, setDelay);
     QObject::connect(w.UpDown1[o], &ui::UpDown::changed, &w, setDelay);
     QObject::connect(w.Command8[o], &QPushButton::clicked, &w, [&w, o] {
-        w.ValueHandler(
-            o, [](int out) { return params::ToggleDelayBypass(out); }, AfterDelay);
+        HandleValue(
+            w, [o] { return params::ToggleDelayBypass(o); }, [o] { AfterDelay(o); });
     });
     QObject::connect(w.Text2[o], &ui::NumBox::enterPressed, &w, [&w, o] {
-        w.ValueHandler(
-            o, [&w](int out) { return EnterDelay(w, out); }, AfterDelay);
+        HandleValue(
+            w, [&w, o] { return EnterDelay(w, o); }, [o] { AfterDelay(o); });
     });
     w.Text2[o]->setRestore([&w, o] { return params::ShownDelayText(w.slot(), o); });
 }
@@ -143,14 +145,8 @@ void WireCrossoversAndDelays(FrmCtrl& w)
     for (int o = 0; o < 8; ++o)
         ConnectDelay(w, o);
     for (int i = 0; i < 2; ++i)
-        QObject::connect(w.Option1[i], &QRadioButton::clicked, &w, [&w, i] {
-            w.ValueHandler(i,
-                           [](int unit) {
-                               params::SetDelayUnit(unit);
-                               return SetStatus::Sent;
-                           },
-                           {});
-        });
+        QObject::connect(w.Option1[i], &QRadioButton::clicked, &w,
+                         [&w, i] { Handle(w, [i] { params::SetDelayUnit(i); }); });
 }
 
 namespace apply {

@@ -71,9 +71,8 @@ void FrmCtrl::BuildPages()
 
     // Every family's handlers, now that the controls of all pages exist: some
     // families have controls on several pages and in the always-visible area.
-    ConnectLevelHandlers();
+    WireLevels(*this);
     ConnectGraphView();
-    ConnectLaunchers();
     WireInputStrips(*this);
     WireInputEqButtons(*this);
     WireOutputEq(*this);
@@ -179,7 +178,7 @@ void FrmCtrl::Form_Load()
     model::TxDone = true;
     for (int o = 0; o < 8; ++o)
         LoadLabelGraph(o);
-    params::ShowPresetLabel();
+    params::ShowPresetLabel(*this);
     Label19->setText(model::DeviceTable[slot].State == 1 ? "Status: Online" : "Status: Offline");
     const QString caption = Caption(slot);
     setWindowTitle(caption);

@@ -63,7 +63,7 @@ void Check11_Click(FrmCtrl& w, int k)
         params::SetInputLinkGroup(2 * k);
         params::SetInputLinkGroup(2 * k + 1);
     }
-    params::SetStereoLinkIn(k);
+    params::SetStereoLinkIn(w, k);
 }
 
 } // namespace

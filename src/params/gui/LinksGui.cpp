@@ -96,17 +96,18 @@ SetStatus Walk(const std::vector<int>& targets,
 }
 
 // The walk of an input setting whose one control is copied as it is.
-template <class Copy> SetStatus WalkInput(int i, Rule rule, Copy copy, SetStatus (*setter)(int))
+template <class Copy>
+SetStatus WalkInput(int i, Rule rule, Copy copy, SetStatus (*setter)(editor::Editor&, int))
 {
     return Walk(Targets(i, rule), [&](editor::FrmCtrl& w, int t) {
         copy(w, t);
-        return setter(t);
+        return setter(w, t);
     });
 }
 
 // The walk of an input setting held by one list, copied by its index.
 SetStatus WalkList(int i, Rule rule, editor::Array<QComboBox, 8> editor::Controls::*list,
-                   SetStatus (*setter)(int))
+                   SetStatus (*setter)(editor::Editor&, int))
 {
     return WalkInput(
         i, rule,
@@ -183,7 +184,7 @@ SetStatus LinkGain(int ch)
 {
     return Walk(Targets(ch, Rule::Input), [ch](editor::FrmCtrl& w, int t) {
         Quietly(w.Slider1[t], [&](ui::Slider* s) { s->setPosition(w.Slider1[ch]->position()); });
-        const SetStatus s = SetChannelGain(t);
+        const SetStatus s = SetChannelGain(w, t);
         Redraw(t, s, eq::RedrawGraphOut);
         return s;
     });
@@ -191,10 +192,10 @@ SetStatus LinkGain(int ch)
 
 SetStatus LinkGainBypass(int ch)
 {
-    return Walk(Targets(ch, Rule::Input), [ch](editor::FrmCtrl&, int t) {
+    return Walk(Targets(ch, Rule::Input), [ch](editor::FrmCtrl& w, int t) {
         auto& levelByp = model::LevelByp[model::CurDev];
         levelByp[t] = levelByp[ch] != 0 ? 0 : 1;
-        const SetStatus s = ToggleLevelBypass(t);
+        const SetStatus s = ToggleLevelBypass(w, t);
         Redraw(t, s, eq::RedrawGraphOut);
         return s;
     });
@@ -204,7 +205,7 @@ SetStatus LinkPhase(int ch)
 {
     return Walk(Targets(ch, Rule::Input), [ch](editor::FrmCtrl& w, int t) {
         Quietly(w.Check2[t], [&](QCheckBox* b) { b->setChecked(w.Check2[ch]->isChecked()); });
-        const SetStatus s = SetPhase(t);
+        const SetStatus s = SetPhase(w, t);
         Redraw(t, s, RedrawCurveOfChannel);
         return s;
     });
