@@ -1,7 +1,6 @@
 // The channel editor window of one device slot: eleven pages of controls and
 // the always-visible area, its life cycle (load, activate, resize, close),
-// the handler skeleton its controls share, the graph view and the meter and
-// status poll. One object per slot, created on first use and kept for the
+// the graph view and the meter and status poll. One object per slot, created on first use and kept for the
 // whole run: closing hides the window and stops its timer.
 #pragma once
 

@@ -12,8 +12,8 @@
 
 namespace editor {
 
-// The frame without the CommIdle hold, for the few handlers whose exchange
-// leaves CommIdle as it is (phantom power, the master boxes).
+// The frame without the CommIdle hold, for the handlers that leave CommIdle
+// as it is: phantom power, the master boxes, the windows the button bar opens.
 template <class Body> void HandleKeepingIdle(Editor& w, Body&& body)
 {
     if (model::Updating)
