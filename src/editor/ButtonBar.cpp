@@ -1,11 +1,14 @@
-// The button bar's openers and handler, and the page jumps of the overview's
+// The button bar's openers and handlers, and the page jumps of the overview's
 // block-diagram labels.
 #include "editor/ButtonBar.h"
 
 #include "editor/FrmCtrl.h"
 #include "editor/GraphView.h"
-#include "editor/Registry.h"
+#include "editor/ProgramApply.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
+#include "link/windows/FrmVersion.h"
+#include "link/windows/FrmWallPanel.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "programs/windows/FrmConfigure.h"
@@ -23,44 +26,54 @@ namespace editor {
 
 namespace {
 
-QMap<QString, ButtonBarOpener>& Openers()
+template <class Dialog> void ShowDialog(FrmCtrl& w)
 {
-    static QMap<QString, ButtonBarOpener> openers{
-        {"LoadProgramFromPC", programs::LoadProgramFile},
+    Dialog dialog(w);
+    dialog.exec();
+}
+
+QMap<QString, ButtonBarOpener> ListedOpeners()
+{
+    return {
+        {"LoadProgramFromPC", [](FrmCtrl& w) { programs::LoadProgramFile(w, ApplyTo(w)); }},
         {"SaveProgramToPC", programs::SaveProgramFile},
         {"FrmStore", programs::ShowStoreWindow},
-        {"FrmRead", programs::ShowReadWindow},
-        {"FrmCopyInput",
-         [](int slot) {
-             programs::FrmCopyInput dialog(DevWindow(slot));
-             dialog.exec();
-         }},
-        {"FrmCopyOut",
-         [](int slot) {
-             programs::FrmCopyOut dialog(DevWindow(slot));
-             dialog.exec();
-         }},
-        {"FrmReadExtra", programs::ShowReadExtraWindow},
+        {"FrmRead", [](FrmCtrl& w) { programs::ShowReadWindow(w, ApplyTo(w)); }},
+        {"FrmCopyInput", ShowDialog<programs::FrmCopyInput>},
+        {"FrmCopyOut", ShowDialog<programs::FrmCopyOut>},
+        {"FrmReadExtra", [](FrmCtrl& w) { programs::ShowReadExtraWindow(w, ApplyTo(w)); }},
         {"FrmStoreExtra", programs::ShowStoreExtraWindow},
         {"FrmConfigure", programs::ShowConfigWindow},
     };
+}
+
+QMap<QString, ButtonBarOpener>& Openers()
+{
+    static QMap<QString, ButtonBarOpener> openers = ListedOpeners();
     return openers;
 }
 
 void Command2_Click(FrmCtrl& w, int n)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
     const ButtonBarOpener opener = Openers().value(ButtonBarName(n));
-    if (!opener)
-        return;
+    const auto open = [&] {
+        if (opener)
+            opener(w);
+    };
     // Loading and saving a program file hold the other editors' requests off.
-    const bool file = n <= 1;
-    if (file)
-        w.EnableOtherWindow(false);
-    opener(model::CurDev);
-    if (file)
-        w.EnableOtherWindow(true);
+    if (n <= 1 && opener)
+        Handle(w, open);
+    else
+        HandleKeepingIdle(w, open);
+}
+
+// "Version" and "Setup": the device link's windows over this editor.
+template <class Dialog> void Launch(FrmCtrl& w)
+{
+    HandleKeepingIdle(w, [&w] {
+        Dialog dialog(&w);
+        dialog.exec();
+    });
 }
 
 // A click on a block-diagram label shows the page it stands for, as a tab
@@ -109,8 +122,9 @@ void WireButtonBar(FrmCtrl& w)
         if (w.Command2[n])
             QObject::connect(w.Command2[n], &QPushButton::clicked, &w, [&w, n] { Command2_Click(w, n); });
     if (w.Command9)
-        QObject::connect(w.Command9, &QPushButton::clicked, &w,
-                         [&w] { programs::ShowSwitchWindow(w.slot()); });
+        QObject::connect(w.Command9, &QPushButton::clicked, &w, [&w] { programs::ShowSwitchWindow(w); });
+    QObject::connect(w.Command17, &QPushButton::clicked, &w, [&w] { Launch<devlink::FrmVersion>(w); });
+    QObject::connect(w.Command11, &QPushButton::clicked, &w, [&w] { Launch<devlink::FrmWallPanel>(w); });
     auto* jumps = new PageJumps(w);
     for (int i = 0; i < 8; ++i) {
         // Input "Gain" and "Feedback" labels: the Inputs page. "NG" goes nowhere.
@@ -132,6 +146,11 @@ void SetButtonBarOpener(const QString& name, ButtonBarOpener opener)
         Openers().insert(name, std::move(opener));
     else
         Openers().remove(name);
+}
+
+void RestoreButtonBarOpeners()
+{
+    Openers() = ListedOpeners();
 }
 
 QString ButtonBarName(int n)

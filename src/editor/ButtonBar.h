@@ -1,5 +1,6 @@
 // The editor's button bar: program files, program slots, channel copies and
-// the external-signal configuration. Each button opens its window through the
+// the external-signal configuration; "Version" and "Setup" open the device
+// link's windows. Each button opens its window through the
 // opener kept under its name (ButtonBar.cpp lists them); a test may replace
 // one, and a button whose opener is removed does nothing.
 //
@@ -13,11 +14,16 @@
 
 namespace editor {
 
-// Opens the window for the device in `slot` (CurDev already), modal.
-using ButtonBarOpener = std::function<void(int slot)>;
+class FrmCtrl;
+
+// Opens the window over editor window `w` (its slot current already), modal.
+using ButtonBarOpener = std::function<void(FrmCtrl& w)>;
 
 // Registers (or, with an empty opener, removes) the opener of a button.
 void SetButtonBarOpener(const QString& name, ButtonBarOpener opener);
+
+// Tests: every opener back as the button bar lists it.
+void RestoreButtonBarOpeners();
 
 // The name of button n's window, or an empty text for an index with no button.
 QString ButtonBarName(int n);

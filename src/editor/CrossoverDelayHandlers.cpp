@@ -3,6 +3,7 @@
 #include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
+#include "editor/TypedNumber.h"
 #include "editor/Wiring.h"
 #include "editor/face/Handler.h"
 #include "eq/windows/OutputPlot.h"
@@ -109,7 +110,7 @@ void ConnectCrossover(FrmCtrl& w, int f)
         HandleValue(
             w,
             [&w, f] {
-                if (!w.TypedNumber(w.Text8[f]))
+                if (!TypedNumber(w.Text8[f]))
                     return SetStatus::Refused;
                 HoldFrequency(w, f);
                 return params::SetCrossover(w, f);

@@ -95,9 +95,8 @@ void FrmCtrl::BuildPages()
 
     // Every family's handlers, now that the controls of all pages exist: some
     // families have controls on several pages and in the always-visible area.
-    ConnectLevelHandlers();
+    WireLevels(*this);
     WireGraphView(*this);
-    ConnectLaunchers();
     WireInputStrips(*this);
     WireInputEqButtons(*this);
     WireOutputEq(*this);
@@ -203,7 +202,7 @@ void FrmCtrl::Form_Load()
     model::TxDone = true;
     for (int o = 0; o < 8; ++o)
         LoadLabelGraph(*this, o);
-    params::ShowPresetLabel();
+    params::ShowPresetLabel(*this);
     Label19->setText(model::DeviceTable[slot].State == 1 ? "Status: Online" : "Status: Offline");
     const QString caption = Caption(slot);
     setWindowTitle(caption);

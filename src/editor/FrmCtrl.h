@@ -1,7 +1,6 @@
 // The channel editor window of one device slot: eleven pages of controls and
 // the always-visible area, its life cycle (load, activate, resize, close),
-// the handler skeleton its controls share, the graph view and the meter and
-// status poll. One object per slot, created on first use and kept for the
+// the graph view and the meter and status poll. One object per slot, created on first use and kept for the
 // whole run: closing hides the window and stops its timer.
 #pragma once
 
@@ -48,20 +47,6 @@ public:
     void Timer1_Timer(int index);
     void PrintVumeterIndB(int idx, int x);
 
-    // Channel levels.
-    void Slider1_Change(int ch);
-    void Text1_KeyEnter(int ch);
-    void Command12_Click(int ch);
-    void Command90_Click(int ch);
-    void Check2_Click(int ch);
-    void Check1_Click(int ch);
-    void Slider100_Change(int k);
-    void Text100_KeyEnter(int k);
-
-    // Launchers of the windows that exist already.
-    void Command17_Click();
-    void Command11_Click();
-
     // The window's page in view.
     int Tab() const;
     void SetTab(int page);
@@ -71,13 +56,6 @@ public:
     // The window's fixed size, in pixels at 96 dpi.
     static QSize FixedSize();
 
-    // The value-handler skeleton: busy, current window, CommIdle held
-    // False, the setter, and on success the follow-up (redraw, link).
-    void ValueHandler(int index, const std::function<params::SetStatus(int)>& setter,
-                      const std::function<void(int)>& onSuccess);
-    // The Enter procedure's number, or nothing after the error path ran.
-    std::optional<double> TypedNumber(ui::NumBox* box);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -85,8 +63,6 @@ protected:
 
 private:
     void BuildPages();
-    void ConnectLevelHandlers();
-    void ConnectLaunchers();
     void ShowLeds(int s);
     QMdiSubWindow* subWindow() const;
 

@@ -6,7 +6,9 @@
 #include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
+#include "editor/TypedNumber.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -38,99 +40,83 @@ using params::SetStatus;
 
 namespace {
 
-// A walker onto the stereo partner or the link group as a handler's
-// follow-up: its outcome is the walker's own business.
-std::function<void(int)> Link(FrmCtrl& w, SetStatus (*walker)(Editor&, int))
+// A value handler of input i: on success the walker onto the stereo partner
+// or the link group follows, its outcome the walker's own business.
+void StripHandler(FrmCtrl& w, int i, SetStatus (*set)(Editor&, int), SetStatus (*walker)(Editor&, int))
 {
-    return [&w, walker](int i) { walker(w, i); };
+    HandleValue(
+        w, [&] { return set(w, i); }, [&] { walker(w, i); });
 }
 
-// The setters on the controls, apart from the pure cores of the same names.
-SetStatus (*const SetInputFilter)(int) = params::SetInputFilter;
-SetStatus (*const SetNoiseGateEnable)(int) = params::SetNoiseGateEnable;
-
-std::function<SetStatus(int)> Whole(SetStatus (*setter)())
+// A value handler of a whole-page setting, with no follow-up.
+void PageHandler(FrmCtrl& w, SetStatus (*set)(Editor&))
 {
-    return [setter](int) { return setter(); };
+    HandleValue(
+        w, [&] { return set(w); }, [] {});
 }
 
 // Enter in the filter frequency box: the nearest third-octave step.
 void Text14_KeyEnter(FrmCtrl& w, int i)
 {
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    w.EnableOtherWindow(false);
-    if (const std::optional<double> typed = w.TypedNumber(w.Text14[i])) {
+    Handle(w, [&] {
+        const std::optional<double> typed = TypedNumber(w.Text14[i]);
+        if (!typed)
+            return;
         const double hz = std::clamp(*typed, 20.0, 20000.0);
         {
             const model::FlagGuard updating(model::Updating, true);
             const QSignalBlocker block(w.UpDown6[i]);
             w.UpDown6[i]->setValue(params::IndexThirdOctave(hz));
         }
-        if (params::Succeeded(params::SetInputFilter(i)))
+        if (params::Succeeded(params::SetInputFilter(w, i)))
             params::LinkInputFilter(w, i);
-    }
-    w.EnableOtherWindow(true);
+    });
 }
 
 // Enter in the deviation box: the nearest half-hertz step.
 void Text6_KeyEnter(FrmCtrl& w)
 {
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    w.EnableOtherWindow(false);
-    if (const std::optional<double> typed = w.TypedNumber(w.Text6)) {
-        const double hz = std::clamp(*typed, 2.0, 8.0);
-        w.Slider7->setPosition(params::IndexHalfStep(hz));
-        params::SetFeedbackDeviation();
-    }
-    w.EnableOtherWindow(true);
+    Handle(w, [&] {
+        if (const std::optional<double> typed = TypedNumber(w.Text6)) {
+            const double hz = std::clamp(*typed, 2.0, 8.0);
+            w.Slider7->setPosition(params::IndexHalfStep(hz));
+            params::SetFeedbackDeviation(w);
+        }
+    });
 }
 
 // Phantom power leaves CommIdle alone.
 void Check6_Click(FrmCtrl& w)
 {
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    params::SetPhantom();
+    HandleKeepingIdle(w, [&w] { params::SetPhantom(w); });
 }
 
 // Mic/Line with the busy pointer on the main window and on the editor.
 void Combo5_Click(FrmCtrl& w, int i)
 {
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    w.EnableOtherWindow(false);
-    QWidget* main = w.window() != &w ? w.window() : nullptr;
-    if (main)
-        main->setCursor(Qt::WaitCursor);
-    w.setCursor(Qt::WaitCursor);
-    if (params::Succeeded(params::SetMicLine(i)))
-        params::LinkMicLine(w, i);
-    if (main)
-        main->unsetCursor();
-    if (w.isOpen())
-        w.unsetCursor();
-    w.EnableOtherWindow(true);
+    Handle(w, [&] {
+        QWidget* main = w.window() != &w ? w.window() : nullptr;
+        if (main)
+            main->setCursor(Qt::WaitCursor);
+        w.setCursor(Qt::WaitCursor);
+        if (params::Succeeded(params::SetMicLine(w, i)))
+            params::LinkMicLine(w, i);
+        if (main)
+            main->unsetCursor();
+        if (w.isOpen())
+            w.unsetCursor();
+    });
 }
 
 // A modal window on this editor's device, with the meter poll held off.
-template <class Dialog, class... Args> void ShowModal(FrmCtrl& w, Args... args)
+template <class Dialog, class... Args> void ShowModal(FrmCtrl& w, Args&&... args)
 {
     const model::FlagGuard busy(model::CtrlBusy, true);
     w.LoadCorrectWindow();
     const bool polling = w.Timer1.isActive();
     w.Timer1.stop();
     {
-        Dialog dialog(args..., &w);
+        Dialog dialog(std::forward<Args>(args)...);
         dialog.exec();
     }
     if (polling && w.isOpen())
@@ -139,22 +125,22 @@ template <class Dialog, class... Args> void ShowModal(FrmCtrl& w, Args... args)
 
 void WireStrip(FrmCtrl& w, int i)
 {
-    auto filter = [&w, i] { w.ValueHandler(i, SetInputFilter, Link(w, params::LinkInputFilter)); };
+    auto filter = [&w, i] { StripHandler(w, i, params::SetInputFilter, params::LinkInputFilter); };
     QObject::connect(w.Combo9[i], &QComboBox::activated, &w, filter);
     QObject::connect(w.UpDown6[i], &ui::UpDown::changed, &w, filter);
     QObject::connect(w.Text14[i], &ui::NumBox::enterPressed, &w, [&w, i] { Text14_KeyEnter(w, i); });
     w.Text14[i]->setRestore([&w, i] { return params::InputFilterFrequencyText(w.UpDown6[i]->value()); });
     QObject::connect(w.Check4[i], &QCheckBox::clicked, &w,
-                     [&w, i] { w.ValueHandler(i, params::SetBalanced, Link(w, params::LinkBalanced)); });
+                     [&w, i] { StripHandler(w, i, params::SetBalanced, params::LinkBalanced); });
     QObject::connect(w.Combo1[i], &QComboBox::activated, &w,
-                     [&w, i] { w.ValueHandler(i, params::SetFbkEqSelect, Link(w, params::LinkSelFbkEq)); });
+                     [&w, i] { StripHandler(w, i, params::SetFbkEqSelect, params::LinkSelFbkEq); });
     QObject::connect(w.Combo4[i], &QComboBox::activated, &w,
-                     [&w, i] { w.ValueHandler(i, params::SetFeedbackOnOff, Link(w, params::LinkFeedback)); });
+                     [&w, i] { StripHandler(w, i, params::SetFeedbackOnOff, params::LinkFeedback); });
     QObject::connect(w.Combo5[i], &QComboBox::activated, &w, [&w, i] { Combo5_Click(w, i); });
     QObject::connect(w.Check5[i], &QCheckBox::clicked, &w,
-                     [&w, i] { w.ValueHandler(i, SetNoiseGateEnable, Link(w, params::LinkNoiseGate)); });
+                     [&w, i] { StripHandler(w, i, params::SetNoiseGateEnable, params::LinkNoiseGate); });
     QObject::connect(w.Command13[i], &QPushButton::clicked, &w,
-                     [&w, i] { ShowModal<dynamics::FrmNG>(w, i, &w); });
+                     [&w, i] { ShowModal<dynamics::FrmNG>(w, i, &w, &w); });
 }
 
 } // namespace
@@ -163,17 +149,16 @@ void WireInputStrips(FrmCtrl& w)
 {
     for (int i = 0; i < 8; ++i)
         WireStrip(w, i);
-    QObject::connect(w.Check12, &QCheckBox::clicked, &w,
-                     [&w] { w.ValueHandler(0, Whole(params::SetFrontPanelLock), {}); });
+    QObject::connect(w.Check12, &QCheckBox::clicked, &w, [&w] { PageHandler(w, params::SetFrontPanelLock); });
     QObject::connect(w.Check6, &QCheckBox::clicked, &w, [&w] { Check6_Click(w); });
     QObject::connect(w.Slider7, &ui::Slider::changed, &w,
-                     [&w] { w.ValueHandler(0, Whole(params::SetFeedbackDeviation), {}); });
+                     [&w] { PageHandler(w, params::SetFeedbackDeviation); });
     QObject::connect(w.Text6, &ui::NumBox::enterPressed, &w, [&w] { Text6_KeyEnter(w); });
     w.Text6->setRestore([&w] { return model::NumberText(2 + 0.5 * w.Slider7->position()); });
     // The names open from the tab strip of the inputs page and the output pages.
     QObject::connect(w.SSTab1, &QTabWidget::tabBarDoubleClicked, &w, [&w](int page) {
         if (page >= 0 && page <= 8)
-            ShowModal<programs::FrmEditLabel>(w);
+            ShowModal<programs::FrmEditLabel>(w, w);
     });
 }
 
@@ -221,7 +206,7 @@ bool Balanced(FrmCtrl& w, int slot)
     for (int i = 0; i < 8; ++i) {
         Fill(w.Check4[i], [&](QCheckBox* c) { c->setChecked(model::DevRec[slot].Balanced[i] != 0); });
         const model::FlagGuard skip(model::SkipLevelFrame, true);
-        if (!Ok(params::SetBalanced(i)))
+        if (!Ok(params::SetBalanced(w, i)))
             return false;
     }
     return true;
@@ -233,7 +218,7 @@ bool Filters(FrmCtrl& w, int slot)
         const params::InputFilterSetting f = params::InputFilterFromImage(model::DevMem[slot], i);
         Fill(w.UpDown6[i], [&](ui::UpDown* u) { u->setValue(f.frequencyIndex); });
         Fill(w.Combo9[i], [&](QComboBox* c) { c->setCurrentIndex(f.type); });
-        if (!Ok(params::SetInputFilter(i)))
+        if (!Ok(params::SetInputFilter(w, i)))
             return false;
     }
     return true;
@@ -243,7 +228,7 @@ bool Deviation(FrmCtrl& w, int slot)
 {
     const int position = std::min<int>(model::DevMem[slot].Mem[model::MemFbkDev], 12);
     Fill(w.Slider7, [&](ui::Slider* s) { s->setPosition(position); });
-    return Ok(params::SetFeedbackDeviation());
+    return Ok(params::SetFeedbackDeviation(w));
 }
 
 bool Feedback(FrmCtrl& w, int slot)
@@ -252,7 +237,7 @@ bool Feedback(FrmCtrl& w, int slot)
     for (int i = 0; i < 8; ++i) {
         Fill(w.Combo4[i], [&](QComboBox* c) { c->setCurrentIndex(model::DevRec[slot].FbkOn[i] != 0); });
         const model::FlagGuard skip(model::SkipBracket, true);
-        if (!Ok(params::SetFeedbackOnOff(i)))
+        if (!Ok(params::SetFeedbackOnOff(w, i)))
             return false;
         StepProgress();
     }
@@ -275,7 +260,7 @@ bool NoiseGates(FrmCtrl& w, int slot)
         Fill(w.Check5[i], [&](QCheckBox* c) { c->setChecked(Bit(slot, model::MemNgOn, i)); });
     }
     for (int i = 0; i < 8; ++i)
-        if (!Ok(params::SetNoiseGateEnable(i)))
+        if (!Ok(params::SetNoiseGateEnable(w, i)))
             return false;
     return true;
 }
@@ -285,17 +270,17 @@ bool FbkEq(FrmCtrl& w, int slot)
     Derive(model::DevRec[slot].FbkEqSel, slot, model::MemFbkEqMask);
     for (int i = 0; i < 8; ++i) {
         Fill(w.Combo1[i], [&](QComboBox* c) { c->setCurrentIndex(model::DevRec[slot].FbkEqSel[i] != 0); });
-        if (!Ok(params::SetFbkEqSelect(i)))
+        if (!Ok(params::SetFbkEqSelect(w, i)))
             return false;
         StepProgress();
     }
     return true;
 }
 
-bool MicLineApplied(FrmCtrl&, int)
+bool MicLineApplied(FrmCtrl& w, int)
 {
     for (int i = 0; i < 8; ++i) {
-        if (!Ok(params::SetMicLine(i)))
+        if (!Ok(params::SetMicLine(w, i)))
             return false;
         StepProgress();
     }
@@ -305,22 +290,22 @@ bool MicLineApplied(FrmCtrl&, int)
 bool Phantom(FrmCtrl& w, int slot)
 {
     Fill(w.Check6, [&](QCheckBox* c) { c->setChecked(model::DevMem[slot].Mem[model::MemPhantom] != 0); });
-    const bool ok = Ok(params::SetPhantom());
+    const bool ok = Ok(params::SetPhantom(w));
     StepProgress();
     return ok;
 }
 
-bool Names(FrmCtrl&, int slot)
+bool Names(FrmCtrl& w, int slot)
 {
     for (int ch = 0; ch < 16; ++ch)
         model::ChannelName[slot][ch] = params::NameFromImage(model::DevMem[slot], ch);
-    return Ok(params::SendChannelNames());
+    return Ok(params::SendChannelNames(w));
 }
 
 bool PanelLock(FrmCtrl& w, int slot)
 {
     Fill(w.Check12, [&](QCheckBox* c) { c->setChecked(model::DevRec[slot].LockFP != 0); });
-    return Ok(params::SetFrontPanelLock());
+    return Ok(params::SetFrontPanelLock(w));
 }
 
 bool StereoPairs(FrmCtrl& w, int slot)
@@ -329,7 +314,7 @@ bool StereoPairs(FrmCtrl& w, int slot)
         const bool linked = Bit(slot, model::MemStereoMask, k) != 0;
         model::StereoLinkIn[slot][k] = linked;
         Fill(w.Check11[k], [&](QCheckBox* c) { c->setChecked(linked); });
-        params::EnableMicLineLinked(k);
+        params::EnableMicLineLinked(w, k);
     }
     return true;
 }

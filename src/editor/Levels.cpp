@@ -1,7 +1,9 @@
 // Channel level handlers of the editor window: gain faders and boxes, "0 dB",
 // level bypass, phase, mute and the master levels.
 #include "editor/FrmCtrl.h"
-
+#include "editor/TypedNumber.h"
+#include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/Flags.h"
 #include "model/Numbers.h"
@@ -15,12 +17,10 @@
 #include "ui/controls/Slider.h"
 
 #include <QCheckBox>
-#include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 namespace editor {
-
-using params::SetStatus;
 
 namespace {
 
@@ -32,138 +32,116 @@ void AfterGain(FrmCtrl& w, int ch)
     params::LinkGain(w, ch);
 }
 
-} // namespace
-
-void FrmCtrl::ConnectLevelHandlers()
+void Slider1_Change(FrmCtrl& w, int ch)
 {
-    for (int ch = 0; ch < 16; ++ch) {
-        connect(Slider1[ch], &ui::Slider::changed, this, [this, ch] { Slider1_Change(ch); });
-        connect(Text1[ch], &ui::NumBox::enterPressed, this, [this, ch] { Text1_KeyEnter(ch); });
-        Text1[ch]->setRestore([this, ch] {
-            return model::NumberText(params::CodeDb(params::GainTop(ch) - Slider1[ch]->position()));
-        });
-        connect(Command12[ch], &QPushButton::clicked, this, [this, ch] { Command12_Click(ch); });
-        connect(Command90[ch], &QPushButton::clicked, this, [this, ch] { Command90_Click(ch); });
-        connect(Check2[ch], &QCheckBox::clicked, this, [this, ch] { Check2_Click(ch); });
-        connect(Check1[ch], &ui::MuteBox::clicked, this, [this, ch] { Check1_Click(ch); });
-    }
-    for (int k = 0; k < 2; ++k) {
-        connect(Slider100[k], &ui::Slider::changed, this, [this, k] { Slider100_Change(k); });
-        connect(Text100[k], &ui::NumBox::enterPressed, this, [this, k] { Text100_KeyEnter(k); });
-        Text100[k]->setRestore([this, k] { return params::MasterText(k, Slider100[k]->position()); });
-    }
+    HandleValue(
+        w, [&] { return params::SetChannelGain(w, ch); }, [&w, ch] { AfterGain(w, ch); });
 }
 
-void FrmCtrl::ValueHandler(int index, const std::function<SetStatus(int)>& setter,
-                           const std::function<void(int)>& onSuccess)
+void Text1_KeyEnter(FrmCtrl& w, int ch)
 {
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    LoadCorrectWindow();
-    EnableOtherWindow(false);
-    if (params::Succeeded(setter(index)) && onSuccess)
-        onSuccess(index);
-    EnableOtherWindow(true);
-}
-
-std::optional<double> FrmCtrl::TypedNumber(ui::NumBox* box)
-{
-    const std::optional<double> value = model::ParseNumber(box->text());
-    if (!value)
-        box->Fail();
-    return value;
-}
-
-void FrmCtrl::Slider1_Change(int ch)
-{
-    ValueHandler(ch, params::SetChannelGain, [this](int c) { AfterGain(*this, c); });
-}
-
-void FrmCtrl::Text1_KeyEnter(int ch)
-{
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    LoadCorrectWindow();
-    EnableOtherWindow(false);
-    if (const std::optional<double> typed = TypedNumber(Text1[ch])) {
+    Handle(w, [&] {
+        const std::optional<double> typed = TypedNumber(w.Text1[ch]);
+        if (!typed)
+            return;
         const double upper = ch < 8 ? 12 : 18;
         const double bounded = std::clamp(*typed, -127.0, upper);
         const double db = ch < 8 ? params::SnapGain139(bounded) : params::SnapGain145(bounded);
-        Text1[ch]->setTextSilently(model::NumberText(db));
-        Slider1[ch]->setPosition(params::GainPosition(ch, db));
-        if (params::Succeeded(params::SetChannelGain(ch)))
-            AfterGain(*this, ch);
-    }
-    EnableOtherWindow(true);
-}
-
-void FrmCtrl::Command12_Click(int ch)
-{
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    LoadCorrectWindow();
-    EnableOtherWindow(false);
-    setCursor(Qt::WaitCursor);
-    Slider1[ch]->setPosition(params::GainPosition(ch, 0));
-    if (params::Succeeded(params::SetChannelGain(ch)))
-        AfterGain(*this, ch);
-    EnableOtherWindow(true);
-    unsetCursor();
-}
-
-void FrmCtrl::Command90_Click(int ch)
-{
-    ValueHandler(ch, params::ToggleLevelBypass, [this](int c) {
-        if (c >= 8)
-            eq::RedrawGraphOut(*this, c);
-        params::LinkGainBypass(*this, c);
+        w.Text1[ch]->setTextSilently(model::NumberText(db));
+        w.Slider1[ch]->setPosition(params::GainPosition(ch, db));
+        if (params::Succeeded(params::SetChannelGain(w, ch)))
+            AfterGain(w, ch);
     });
 }
 
-void FrmCtrl::Check2_Click(int ch)
+// "0 dB", with the busy pointer on the editor while it runs.
+void Command12_Click(FrmCtrl& w, int ch)
 {
-    ValueHandler(ch, params::SetPhase, [this](int c) {
-        // The output's curve, recomputed through its first band.
-        if (c >= 8)
-            eq::GraphBandEqOut(*this, 5 * (c - 8));
-        params::LinkPhase(*this, c);
+    Handle(w, [&] {
+        w.setCursor(Qt::WaitCursor);
+        w.Slider1[ch]->setPosition(params::GainPosition(ch, 0));
+        if (params::Succeeded(params::SetChannelGain(w, ch)))
+            AfterGain(w, ch);
+        w.unsetCursor();
     });
 }
 
-void FrmCtrl::Check1_Click(int ch)
+void Command90_Click(FrmCtrl& w, int ch)
+{
+    HandleValue(
+        w, [&] { return params::ToggleLevelBypass(w, ch); },
+        [&w, ch] {
+            if (ch >= 8)
+                eq::RedrawGraphOut(w, ch);
+            params::LinkGainBypass(w, ch);
+        });
+}
+
+void Check2_Click(FrmCtrl& w, int ch)
+{
+    HandleValue(
+        w, [&] { return params::SetPhase(w, ch); },
+        [&w, ch] {
+            // The output's curve, recomputed through its first band.
+            if (ch >= 8)
+                eq::GraphBandEqOut(w, 5 * (ch - 8));
+            params::LinkPhase(w, ch);
+        });
+}
+
+void Check1_Click(FrmCtrl& w, int ch)
 {
     // A mute is never repeated on a stereo partner or link group.
-    ValueHandler(ch, params::SetMute, {});
+    HandleValue(
+        w, [&] { return params::SetMute(w, ch); }, [] {});
 }
 
-void FrmCtrl::Slider100_Change(int k)
+void Slider100_Change(FrmCtrl& w, int k)
 {
-    ValueHandler(k, params::SetMasterVolume, {});
+    HandleValue(
+        w, [&] { return params::SetMasterVolume(w, k); }, [] {});
 }
 
-void FrmCtrl::Text100_KeyEnter(int k)
+void Text100_KeyEnter(FrmCtrl& w, int k)
 {
     // The master boxes leave CommIdle alone.
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    LoadCorrectWindow();
-    const std::optional<double> typed = TypedNumber(Text100[k]);
-    if (!typed)
-        return;
-    if (k == 0) {
-        const double percent = std::clamp(*typed, 0.0, double(params::MasterPercentTop));
-        Text100[0]->setTextSilently(model::NumberText(percent));
-        Slider100[0]->setPosition(int(model::NearestInt(percent)));
-    } else {
-        const double db = params::SnapGain139(std::clamp(*typed, -127.0, 0.0));
-        Text100[1]->setTextSilently(model::NumberText(db));
-        Slider100[1]->setPosition(int(model::NearestInt(10 * db + params::ZeroDbCode)));
+    HandleKeepingIdle(w, [&] {
+        const std::optional<double> typed = TypedNumber(w.Text100[k]);
+        if (!typed)
+            return;
+        if (k == 0) {
+            const double percent = std::clamp(*typed, 0.0, double(params::MasterPercentTop));
+            w.Text100[0]->setTextSilently(model::NumberText(percent));
+            w.Slider100[0]->setPosition(int(model::NearestInt(percent)));
+        } else {
+            const double db = params::SnapGain139(std::clamp(*typed, -127.0, 0.0));
+            w.Text100[1]->setTextSilently(model::NumberText(db));
+            w.Slider100[1]->setPosition(int(model::NearestInt(10 * db + params::ZeroDbCode)));
+        }
+        params::SetMasterVolume(w, k);
+    });
+}
+
+} // namespace
+
+void WireLevels(FrmCtrl& w)
+{
+    for (int ch = 0; ch < 16; ++ch) {
+        QObject::connect(w.Slider1[ch], &ui::Slider::changed, &w, [&w, ch] { Slider1_Change(w, ch); });
+        QObject::connect(w.Text1[ch], &ui::NumBox::enterPressed, &w, [&w, ch] { Text1_KeyEnter(w, ch); });
+        w.Text1[ch]->setRestore([&w, ch] {
+            return model::NumberText(params::CodeDb(params::GainTop(ch) - w.Slider1[ch]->position()));
+        });
+        QObject::connect(w.Command12[ch], &QPushButton::clicked, &w, [&w, ch] { Command12_Click(w, ch); });
+        QObject::connect(w.Command90[ch], &QPushButton::clicked, &w, [&w, ch] { Command90_Click(w, ch); });
+        QObject::connect(w.Check2[ch], &QCheckBox::clicked, &w, [&w, ch] { Check2_Click(w, ch); });
+        QObject::connect(w.Check1[ch], &ui::MuteBox::clicked, &w, [&w, ch] { Check1_Click(w, ch); });
     }
-    params::SetMasterVolume(k);
+    for (int k = 0; k < 2; ++k) {
+        QObject::connect(w.Slider100[k], &ui::Slider::changed, &w, [&w, k] { Slider100_Change(w, k); });
+        QObject::connect(w.Text100[k], &ui::NumBox::enterPressed, &w, [&w, k] { Text100_KeyEnter(w, k); });
+        w.Text100[k]->setRestore([&w, k] { return params::MasterText(k, w.Slider100[k]->position()); });
+    }
 }
 
 } // namespace editor

@@ -61,7 +61,7 @@ void Check11_Click(FrmCtrl& w, int k)
             params::SetInputLinkGroup(w, 2 * k);
             params::SetInputLinkGroup(w, 2 * k + 1);
         }
-        params::SetStereoLinkIn(k);
+        params::SetStereoLinkIn(w, k);
     });
 }
 

@@ -101,8 +101,8 @@ bool Channels(FrmCtrl& w, int slot)
                              mem[model::MemGainHi[ch]],
                              mem[model::MemGainLo[ch]],
                              code > top};
-        ok = Ok(params::ApplyChannelGain(ch)) && Ok(params::SetMute(ch));
-        params::ShowLevelBypass(ch);
+        ok = Ok(params::ApplyChannelGain(w, ch)) && Ok(params::SetMute(w, ch));
+        params::ShowLevelBypass(w, ch);
         StepProgress();
     }
     return ok;
@@ -126,7 +126,7 @@ bool Masters(FrmCtrl& w, int slot)
                              uint8_t(percent),
                              uint8_t(percent),
                              percent > params::MasterPercentTop};
-        if (!Ok(params::SetMasterVolume(0)))
+        if (!Ok(params::SetMasterVolume(w, 0)))
             return false;
     }
     StepProgress();
@@ -140,7 +140,7 @@ bool Masters(FrmCtrl& w, int slot)
                          mem[model::MemMaster[1]],
                          mem[model::MemMaster[1] + 1],
                          volume > params::MasterVolumeTop};
-    const bool ok = Ok(params::SetMasterVolume(1));
+    const bool ok = Ok(params::SetMasterVolume(w, 1));
     StepProgress();
     return ok;
 }
@@ -268,22 +268,30 @@ void StepProgress()
 
 bool LoadProgramInWindow()
 {
-    const int slot = model::CurDev;
-    FrmCtrl* w = DevWindow(slot);
-    if (!w)
-        return false;
+    FrmCtrl* w = DevWindow(model::CurDev);
+    return w && LoadProgramInWindow(*w);
+}
+
+std::function<bool()> ApplyTo(FrmCtrl& w)
+{
+    return [&w] { return LoadProgramInWindow(w); };
+}
+
+bool LoadProgramInWindow(FrmCtrl& w)
+{
+    const int slot = w.slot();
     // The page in view comes back at the end; the link groups start cleared.
-    const int page = w->Tab();
+    const int page = w.Tab();
     model::InLinkMask[slot] = 0;
     model::OutLinkMask[slot] = 0;
     model::StereoLinkIn[slot].fill(false);
     for (const Step& step : Steps) {
         const model::FlagGuard updating(model::Updating, false);
         const auto standIn = StandIns().find(step.name);
-        if (!(standIn != StandIns().end() ? standIn->second(*w, slot) : step.run(*w, slot)))
+        if (!(standIn != StandIns().end() ? standIn->second(w, slot) : step.run(w, slot)))
             return false;
     }
-    w->SetTab(page);
+    w.SetTab(page);
     return true;
 }
 

@@ -23,8 +23,13 @@ QStringList FillStepNames();
 // puts the step back.
 void StandInForFillStep(const QString& name, FillStep standIn);
 
-// Applies DevMem(CurDev) to DevWindow(CurDev). False when a step ended it.
+// Applies its slot's image to window w. False when a step ended it.
+bool LoadProgramInWindow(FrmCtrl& w);
+// The same on DevWindow(CurDev); false when that slot has no window.
 bool LoadProgramInWindow();
+// The apply on w as the program windows run it once a program is in: the
+// button bar hands it to them.
+std::function<bool()> ApplyTo(FrmCtrl& w);
 
 // One progress step of the transfer bar while TransferFlag is set.
 void StepProgress();

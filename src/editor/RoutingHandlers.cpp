@@ -6,6 +6,7 @@
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -28,10 +29,6 @@ namespace {
 
 using params::SetStatus;
 
-// The setters on the page's controls, apart from the pure cores of the same names.
-SetStatus (*const SetMixOn)(int) = params::SetMixOn;
-SetStatus (*const SetMixLevel)(int) = params::SetMixLevel;
-
 // Selects output o by code; the selector's handler body then shows its levels.
 void SelectOutput(FrmCtrl& w, int o)
 {
@@ -40,43 +37,41 @@ void SelectOutput(FrmCtrl& w, int o)
         const QSignalBlocker block(w.Option2[o]);
         w.Option2[o]->setChecked(true);
     }
-    params::ShowMixOfOutput(o);
+    params::ShowMixOfOutput(w, o);
 }
 
 void Option2_Click(FrmCtrl& w, int o)
 {
-    w.ValueHandler(o,
-                   [](int out) {
-                       params::ShowMixOfOutput(out);
-                       return SetStatus::Sent;
-                   },
-                   {});
+    Handle(w, [&] { params::ShowMixOfOutput(w, o); });
 }
 
 // A crosspoint box: on success the panel shows the output of that crosspoint.
 void Check9_Click(FrmCtrl& w, int k)
 {
-    w.ValueHandler(k, SetMixOn, [&w](int kk) { SelectOutput(w, kk / 8); });
+    HandleValue(
+        w, [&] { return params::SetMixOn(w, k); }, [&] { SelectOutput(w, k / 8); });
+}
+
+void Slider3_Change(FrmCtrl& w, int i)
+{
+    HandleValue(
+        w, [&] { return params::SetMixLevel(w, i); }, [] {});
 }
 
 // Enter in a level box: "dB" and stray "d"/"B" are dropped, the number bounded
 // to -30 .. 0 dB and rounded to whole dB.
 void Text3_KeyEnter(FrmCtrl& w, int i)
 {
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    w.EnableOtherWindow(false);
-    ui::NumBox* box = w.Text3[i];
-    box->setTextSilently(box->text().remove(QLatin1Char('d')).remove(QLatin1Char('B')));
-    if (const std::optional<int> position = params::MixLevelEntry(box->text())) {
-        w.Slider3[i]->setPosition(*position);
-        SetMixLevel(i);
-    } else {
-        box->Fail();
-    }
-    w.EnableOtherWindow(true);
+    Handle(w, [&] {
+        ui::NumBox* box = w.Text3[i];
+        box->setTextSilently(box->text().remove(QLatin1Char('d')).remove(QLatin1Char('B')));
+        if (const std::optional<int> position = params::MixLevelEntry(box->text())) {
+            w.Slider3[i]->setPosition(*position);
+            params::SetMixLevel(w, i);
+        } else {
+            box->Fail();
+        }
+    });
 }
 
 void Command4_Click(FrmCtrl& w)
@@ -86,11 +81,7 @@ void Command4_Click(FrmCtrl& w)
                         ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes)
         return;
     const ui::BusyPointer pointer(&w);
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    w.EnableOtherWindow(false);
-    params::ResetAllRouting();
-    w.EnableOtherWindow(true);
+    Handle(w, [&w] { params::ResetAllRouting(w); });
 }
 
 } // namespace
@@ -103,8 +94,7 @@ void WireRouting(FrmCtrl& w)
     for (int k = 0; k < 64; ++k)
         QObject::connect(w.Check9[k], &QCheckBox::clicked, &w, [win, k] { Check9_Click(*win, k); });
     for (int i = 0; i < 8; ++i) {
-        QObject::connect(w.Slider3[i], &ui::Slider::changed, &w,
-                         [win, i] { win->ValueHandler(i, SetMixLevel, {}); });
+        QObject::connect(w.Slider3[i], &ui::Slider::changed, &w, [win, i] { Slider3_Change(*win, i); });
         QObject::connect(w.Text3[i], &ui::NumBox::enterPressed, &w, [win, i] { Text3_KeyEnter(*win, i); });
         w.Text3[i]->setRestore([win, i] { return params::MixLevelTextOf(win->Slider3[i]->position()); });
     }
@@ -123,7 +113,7 @@ bool Crosspoints(FrmCtrl& w, int slot)
             const QSignalBlocker block(w.Check9[k]);
             w.Check9[k]->setChecked(on);
         }
-        if (SetMixOn(k) == SetStatus::Failed)
+        if (params::SetMixOn(w, k) == SetStatus::Failed)
             return false;
         StepProgress();
     }

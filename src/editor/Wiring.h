@@ -7,6 +7,9 @@ namespace editor {
 
 class FrmCtrl;
 
+// Every page's channel levels: gain faders and boxes, "0 dB", level bypass,
+// phase and mute; the always-visible master levels.
+void WireLevels(FrmCtrl& w);
 // Inputs page: each strip's filter, balanced, feedback, Mic/Line, noise gate,
 // plus the feedback deviation, the front-panel lock and the names on the tab strip.
 void WireInputStrips(FrmCtrl& w);
@@ -26,7 +29,8 @@ void WireAutoMixerDucker(FrmCtrl& w);
 void WireGraphView(FrmCtrl& w);
 // Always visible: the link-group boxes; Inputs page: the "Stereo Mode" boxes.
 void WireLinkBoxes(FrmCtrl& w);
-// Always visible: the button bar; overview: the block diagram's page jumps.
+// Always visible: the button bar with "Version" and "Setup"; overview: the
+// block diagram's page jumps.
 void WireButtonBar(FrmCtrl& w);
 
 } // namespace editor

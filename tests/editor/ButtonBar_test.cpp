@@ -6,7 +6,6 @@
 #include "editor/ButtonBar.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
-#include "programs/windows/ProgramButtons.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,9 +21,7 @@ protected:
     void TearDown() override
     {
         // The program family's openers come back.
-        editor::SetButtonBarOpener("FrmStore", programs::ShowStoreWindow);
-        editor::SetButtonBarOpener("LoadProgramFromPC", programs::LoadProgramFile);
-        editor::SetButtonBarOpener("FrmRead", programs::ShowReadWindow);
+        editor::RestoreButtonBarOpeners();
         EditorFixture::TearDown();
     }
 };
@@ -37,11 +34,13 @@ TEST_F(ButtonBarTest, ButtonsCallTheirOpenersForTheWindowsDevice)
     editor::FrmCtrl* second = openOffline(1);
     ASSERT_TRUE(first && second);
     std::vector<std::string> calls;
-    editor::SetButtonBarOpener("FrmStore", [&](int slot) {
-        calls.push_back("store " + std::to_string(slot) + (model::CtrlBusy ? " busy" : ""));
+    editor::SetButtonBarOpener("FrmStore", [&](editor::FrmCtrl& w) {
+        calls.push_back("store " + std::to_string(model::CurDev) + (&w == first ? "" : " elsewhere") +
+                        (model::CtrlBusy ? " busy" : ""));
     });
-    editor::SetButtonBarOpener("LoadProgramFromPC", [&](int slot) {
-        calls.push_back("load " + std::to_string(slot) + (model::CommIdle ? "" : " held"));
+    editor::SetButtonBarOpener("LoadProgramFromPC", [&](editor::FrmCtrl& w) {
+        calls.push_back("load " + std::to_string(model::CurDev) + (&w == first ? "" : " elsewhere") +
+                        (model::CommIdle ? "" : " held"));
     });
     editor::SetButtonBarOpener("FrmRead", {});
     model::CurDev = 1;

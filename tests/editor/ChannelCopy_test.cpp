@@ -54,7 +54,7 @@ TEST_F(ChannelCopyTest, OutputCopySendsItsTwentyTwoFramesInOrder)
     shapeOutputTwo();
     const std::size_t mark = frameLog().size();
     model::CurDev = 0;
-    EXPECT_EQ(params::CopyOutputChannel(2, 5), params::SetStatus::Sent);
+    EXPECT_EQ(params::CopyOutputChannel(*w, 2, 5), params::SetStatus::Sent);
     EXPECT_EQ(headsSince(mark, 2), (std::vector<std::string>{
                                        "01 0D 00", "03 0D 00", "03 0D 00", "03 0D 00", "03 0D 00", "03 0D 01",
                                        "03 0D 02", "07 0D 00", "07 0D 00", "07 0D 00", "07 0D 00", "04 0D 00",
@@ -88,7 +88,7 @@ TEST_F(ChannelCopyTest, OutputCopyEndsAtTheFirstFailedFrame)
     const std::size_t mark = frameLog().size();
     failFrame(8);
     model::CurDev = 0;
-    EXPECT_EQ(params::CopyOutputChannel(2, 5), params::SetStatus::Failed);
+    EXPECT_EQ(params::CopyOutputChannel(*w, 2, 5), params::SetStatus::Failed);
     EXPECT_FALSE(model::CommError);
     EXPECT_EQ(framesSince(mark).size(), 8u);
     EXPECT_EQ(w->UpDown2[5]->value(), delay);
@@ -115,7 +115,7 @@ TEST_F(ChannelCopyTest, InputCopyOfAMicInputCopiesAndSendsTheMicSet)
     const std::vector<uint8_t> lineSet(mem.begin() + model::MemEqInBand[9],
                                        mem.begin() + model::MemEqInBand[9] + 16);
     const std::size_t mark = frameLog().size();
-    EXPECT_EQ(params::CopyInputChannel(0, 3), params::SetStatus::Sent);
+    EXPECT_EQ(params::CopyInputChannel(*w, 0, 3), params::SetStatus::Sent);
     const auto frames = framesSince(mark);
     ASSERT_GE(frames.size(), 3u);
     for (int b = 0; b < 3; ++b) {
@@ -141,14 +141,14 @@ TEST_F(ChannelCopyTest, InputCopyWhoseSecondBandFailsKeepsTheLaterBand)
     const uint8_t lastBefore = mem[model::MemEqInBand[5] + set + 4];
     // Count the frames up to the first band, then fail the second band.
     const std::size_t probe = frameLog().size();
-    params::CopyInputChannel(0, 1);
+    params::CopyInputChannel(*w, 0, 1);
     const unsigned perCopy = unsigned(framesSince(probe).size());
     failFrame(perCopy - 1);
     mem[model::MemEqInBand[3] + set + 4] = 0; // band 0 and 1 of input 1 put back
     mem[model::MemEqInBand[4] + set + 4] = 0;
     mem[model::MemEqInBand[5] + set + 4] = lastBefore;
     const std::size_t mark = frameLog().size();
-    EXPECT_EQ(params::CopyInputChannel(0, 1), params::SetStatus::Failed);
+    EXPECT_EQ(params::CopyInputChannel(*w, 0, 1), params::SetStatus::Failed);
     EXPECT_EQ(framesSince(mark).size(), perCopy - 1);
     EXPECT_EQ(mem[model::MemEqInBand[3] + set + 4], 20);
     EXPECT_EQ(mem[model::MemEqInBand[4] + set + 4], 0); // the processor did not take it
@@ -164,7 +164,7 @@ TEST_F(ChannelCopyTest, InputCopyRunsTheDestinationsSettersInOrder)
     pick(w->Combo9[0], 2);
     const std::size_t mark = frameLog().size();
     model::CurDev = 0;
-    EXPECT_EQ(params::CopyInputChannel(0, 1), params::SetStatus::Sent);
+    EXPECT_EQ(params::CopyInputChannel(*w, 0, 1), params::SetStatus::Sent);
     const auto heads = headsSince(mark);
     ASSERT_GE(heads.size(), 9u);
     EXPECT_EQ(heads.front(), "01 01");
@@ -185,7 +185,7 @@ TEST_F(ChannelCopyTest, OfflineOutputCopyStillCopiesEverything)
     ASSERT_TRUE(w);
     shapeOutputTwo();
     model::CurDev = 0;
-    EXPECT_EQ(params::CopyOutputChannel(2, 5), params::SetStatus::Sent);
+    EXPECT_EQ(params::CopyOutputChannel(*w, 2, 5), params::SetStatus::Sent);
     for (int b = 0; b < 5; ++b)
         EXPECT_EQ(w->Slider2[25 + b]->position(), w->Slider2[10 + b]->position());
     EXPECT_EQ(w->UpDown2[5]->value(), w->UpDown2[2]->value());

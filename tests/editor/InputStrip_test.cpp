@@ -206,7 +206,7 @@ params::SetStatus SetPair(editor::FrmCtrl* w, int k, bool stereo)
         const QSignalBlocker block(w->Check11[k]);
         w->Check11[k]->setChecked(stereo);
     }
-    return params::SetStereoLinkIn(k);
+    return params::SetStereoLinkIn(*w, k);
 }
 
 class InputStripFailureTest : public FailureFixture {};
@@ -287,7 +287,7 @@ TEST_P(InputStripFailureTest, StereoPairingStopsAtTheFailedFrame)
     editor::FrmCtrl* w = openLink();
     ASSERT_TRUE(w);
     int copies = 0;
-    params::StereoCopyHook() = [&](int left, int right) {
+    params::StereoCopyHook() = [&](editor::Editor&, int left, int right) {
         EXPECT_EQ(left, 2);
         EXPECT_EQ(right, 3);
         return params::FramePlan{
@@ -351,7 +351,7 @@ TEST_F(InputStripTest, PicturesOfTheInputsPageAndItsNamedWindows)
     dynamics::FrmNG gate(2, w);
     gate.adjustSize();
     EXPECT_TRUE(gate.grab().save(folder + "/noise-gate.png"));
-    programs::FrmEditLabel names(w);
+    programs::FrmEditLabel names(*w);
     names.adjustSize();
     EXPECT_TRUE(names.grab().save(folder + "/edit-names.png"));
     // Every control of the two windows is named for tests and screen readers.

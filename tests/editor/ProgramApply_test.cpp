@@ -99,7 +99,7 @@ TEST_F(ProgramApplyTest, AFileLoadResendsTheWholeProgramInTheApplysOrder)
 
     dialogs->choose(path);
     const std::size_t mark = frameLog().size();
-    programs::LoadProgramFile(0);
+    programs::LoadProgramFile(*w, editor::ApplyTo(*w));
     const std::vector<sim::Frame> sent = framesSince(mark);
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(Hex(sent.front()), "F0 46 00 1E 00 00 00 00 00 00 00 00 F7");
@@ -159,7 +159,7 @@ TEST_F(ProgramApplyTest, AFileLoadSendsTheTimesAndPairsTheApplyOnlyShows)
 
     dialogs->choose(path);
     const std::size_t mark = frameLog().size();
-    programs::LoadProgramFile(0);
+    programs::LoadProgramFile(*w, editor::ApplyTo(*w));
     const std::vector<sim::Frame> sent = framesSince(mark);
     ASSERT_EQ(sent.size(), 456u);
     EXPECT_EQ(Hex(sent[452]), "F0 46 00 63 00 00 00 00 00 00 14 07 F7");

@@ -80,11 +80,11 @@ protected:
         windows.emplace_back(new devlink::FrmVersion(w));
         windows.emplace_back(new programs::FrmConfigure(w));
         windows.emplace_back(new programs::FrmHelpPriority(w));
-        windows.emplace_back(new programs::FrmCopyInput(w));
-        windows.emplace_back(new programs::FrmCopyOut(w));
-        windows.emplace_back(new programs::FrmEditLabel(w));
-        windows.emplace_back(new programs::FrmRead(programs::SlotKind::Program, w));
-        windows.emplace_back(new programs::FrmStore(programs::SlotKind::Extra, w));
+        windows.emplace_back(new programs::FrmCopyInput(*w));
+        windows.emplace_back(new programs::FrmCopyOut(*w));
+        windows.emplace_back(new programs::FrmEditLabel(*w));
+        windows.emplace_back(new programs::FrmRead(programs::SlotKind::Program, *w, {}));
+        windows.emplace_back(new programs::FrmStore(programs::SlotKind::Extra, *w));
         windows.emplace_back(new programs::FrmSwitch(w));
         windows.emplace_back(new programs::FrmEditNameSwitch(w));
         // Shown, as a user meets them: the controls inside a window's frames

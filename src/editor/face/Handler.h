@@ -12,15 +12,24 @@
 
 namespace editor {
 
-template <class Body> void Handle(Editor& w, Body&& body)
+// The frame without the CommIdle hold, for the handlers that leave CommIdle
+// as it is: phantom power, the master boxes, the windows the button bar opens.
+template <class Body> void HandleKeepingIdle(Editor& w, Body&& body)
 {
     if (model::Updating)
         return;
     const model::FlagGuard busy(model::CtrlBusy, true);
     w.LoadCorrectWindow();
-    w.EnableOtherWindow(false);
     std::forward<Body>(body)();
-    w.EnableOtherWindow(true);
+}
+
+template <class Body> void Handle(Editor& w, Body&& body)
+{
+    HandleKeepingIdle(w, [&] {
+        w.EnableOtherWindow(false);
+        std::forward<Body>(body)();
+        w.EnableOtherWindow(true);
+    });
 }
 
 // The value form: `set` sends the change; only when it went out does

@@ -1,8 +1,7 @@
 // Channel level setters on the editor's controls.
 #include "params/gui/ChannelLevelGui.h"
 
-#include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
+#include "editor/face/Editor.h"
 #include "link/DeviceIdentity.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -21,106 +20,81 @@ namespace params {
 
 namespace {
 
-editor::FrmCtrl* Window()
+SetStatus Gain(editor::Editor& w, int ch, bool channelFrame)
 {
-    return editor::DevWindow(model::CurDev);
-}
-
-SetStatus Send(const devlink::Request& request)
-{
-    return SendRequest(model::CurDev, request);
-}
-
-SetStatus Gain(int ch, bool channelFrame)
-{
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     const LevelChange change = StoreChannelGain(model::DevMem[slot], model::DevRec[slot], ch,
-                                                w->Slider1[ch]->position(), channelFrame);
-    w->Text1[ch]->setTextSilently(change.text);
-    w->Text1[ch]->repaint();
-    const SetStatus s = Send(change.request);
+                                                w.Slider1[ch]->position(), channelFrame);
+    w.Text1[ch]->setTextSilently(change.text);
+    w.Text1[ch]->repaint();
+    const SetStatus s = SendRequest(slot, change.request);
     if (Succeeded(s))
-        w->Label100[240 * (ch / 8) + ch % 8]->setToolTip(change.text + " dB");
+        w.Label100[240 * (ch / 8) + ch % 8]->setToolTip(change.text + " dB");
     return s;
 }
 
 } // namespace
 
-SetStatus ToggleLevelBypass(int ch)
+SetStatus ToggleLevelBypass(editor::Editor& w, int ch)
 {
-    if (!Window())
-        return SetStatus::Refused;
-    const int slot = model::CurDev;
-    const SetStatus s = Send(StoreLevelBypass(model::DevMem[slot], model::LevelByp[slot], ch));
+    const int slot = w.slot();
+    const SetStatus s = SendRequest(slot, StoreLevelBypass(model::DevMem[slot], model::LevelByp[slot], ch));
     if (Succeeded(s))
-        ShowLevelBypass(ch);
+        ShowLevelBypass(w, ch);
     return s;
 }
 
-void ShowLevelBypass(int ch)
+void ShowLevelBypass(editor::Editor& w, int ch)
 {
-    if (editor::FrmCtrl* w = Window())
-        w->Command90[ch]->ShowBypassed(model::LevelByp[model::CurDev][ch] != 0);
+    w.Command90[ch]->ShowBypassed(model::LevelByp[w.slot()][ch] != 0);
 }
 
-SetStatus SetChannelGain(int ch)
+SetStatus SetChannelGain(editor::Editor& w, int ch)
 {
-    return Gain(ch, false);
+    return Gain(w, ch, false);
 }
 
-SetStatus ApplyChannelGain(int ch)
+SetStatus ApplyChannelGain(editor::Editor& w, int ch)
 {
-    return Gain(ch, true);
+    return Gain(w, ch, true);
 }
 
-SetStatus SetPhase(int ch)
+SetStatus SetPhase(editor::Editor& w, int ch)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const int slot = model::CurDev;
-    const SetStatus s =
-        Send(StorePhase(model::DevMem[slot], model::DevRec[slot], ch, w->Check2[ch]->isChecked()));
+    const int slot = w.slot();
+    const SetStatus s = SendRequest(
+        slot, StorePhase(model::DevMem[slot], model::DevRec[slot], ch, w.Check2[ch]->isChecked()));
     if (Succeeded(s) && ch >= 8)
-        w->Label100[260 + ch - 8]->setToolTip(model::DevRec[slot].Phase[ch] == 0 ? "0'" : "180'");
+        w.Label100[260 + ch - 8]->setToolTip(model::DevRec[slot].Phase[ch] == 0 ? "0'" : "180'");
     return s;
 }
 
-SetStatus SetMute(int ch)
+SetStatus SetMute(editor::Editor& w, int ch)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const int slot = model::CurDev;
-    const SetStatus s = Send(StoreMute(model::DevMem[slot], model::DevRec[slot], ch, w->Check1[ch]->value()));
+    const int slot = w.slot();
+    const SetStatus s =
+        SendRequest(slot, StoreMute(model::DevMem[slot], model::DevRec[slot], ch, w.Check1[ch]->value()));
     if (Succeeded(s)) {
         const bool muted = model::DevRec[slot].Mute[ch] != 0;
-        w->Line6[ch]->setVisible(muted);
-        w->Line7[ch]->setVisible(muted);
+        w.Line6[ch]->setVisible(muted);
+        w.Line7[ch]->setVisible(muted);
     }
     return s;
 }
 
-SetStatus SetMasterVolume(int k)
+SetStatus SetMasterVolume(editor::Editor& w, int k)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     const LevelChange change =
-        StoreMaster(model::DevMem[slot], model::DevRec[slot], k, w->Slider100[k]->position());
-    w->Text100[k]->setTextSilently(change.text);
-    w->Text100[k]->repaint();
-    return Send(change.request);
+        StoreMaster(model::DevMem[slot], model::DevRec[slot], k, w.Slider100[k]->position());
+    w.Text100[k]->setTextSilently(change.text);
+    w.Text100[k]->repaint();
+    return SendRequest(slot, change.request);
 }
 
-void ShowPresetLabel()
+void ShowPresetLabel(editor::Editor& w)
 {
-    if (editor::FrmCtrl* w = Window())
-        w->Label8->setText(PresetLabel(devlink::PresetNo[model::CurDev], model::DevRec[model::CurDev]));
+    w.Label8->setText(PresetLabel(devlink::PresetNo[w.slot()], model::DevRec[w.slot()]));
 }
 
 } // namespace params

@@ -1,8 +1,7 @@
 // Input strip, stereo pair and channel name setters on the editor's controls.
 #include "params/gui/InputStripGui.h"
 
-#include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
+#include "editor/face/Editor.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
@@ -30,24 +29,19 @@ namespace params {
 
 namespace {
 
-editor::FrmCtrl* Window()
+model::DevImage& Image(const editor::Editor& w)
 {
-    return editor::DevWindow(model::CurDev);
+    return model::DevMem[w.slot()];
 }
 
-model::DevImage& Image()
+model::DevRecord& Record(const editor::Editor& w)
 {
-    return model::DevMem[model::CurDev];
+    return model::DevRec[w.slot()];
 }
 
-model::DevRecord& Record()
+SetStatus Send(const editor::Editor& w, const devlink::Request& request)
 {
-    return model::DevRec[model::CurDev];
-}
-
-SetStatus Send(const devlink::Request& request)
-{
-    return SendRequest(model::CurDev, request);
+    return SendRequest(w.slot(), request);
 }
 
 struct Run {
@@ -56,10 +50,10 @@ struct Run {
     bool done(int tag) const { return Completed(plan, result, tag); }
 };
 
-Run RunSteps(FramePlan plan)
+Run RunSteps(const editor::Editor& w, FramePlan plan)
 {
     Run run{std::move(plan), {}};
-    run.result = RunPlan(model::CurDev, Image(), Record(), run.plan);
+    run.result = RunPlan(w.slot(), Image(w), Record(w), run.plan);
     return run;
 }
 
@@ -77,7 +71,7 @@ void SelectQuietly(QComboBox* list, int index)
 }
 
 // The strip's block for the suppressor (FBK, 0) or the equaliser (1).
-void ShowFbkEq(editor::FrmCtrl& w, int i, int selection)
+void ShowFbkEq(editor::Editor& w, int i, int selection)
 {
     const bool eq = selection != 0;
     w.Frame18[i]->setVisible(!eq);
@@ -88,9 +82,9 @@ void ShowFbkEq(editor::FrmCtrl& w, int i, int selection)
     w.Label100[10 + i]->setToolTip(eq ? QStringLiteral("3 EQ Band") : w.Combo4[i]->currentText());
 }
 
-void ShowNameCaptions(editor::FrmCtrl& w, int ch)
+void ShowNameCaptions(editor::Editor& w, int ch)
 {
-    const QString t = NameCaption(model::ChannelName[model::CurDev][ch]);
+    const QString t = NameCaption(model::ChannelName[w.slot()][ch]);
     if (ch < 8) {
         w.Frame17[ch]->setTitle(t);
         w.Label130[ch]->setText(t);
@@ -120,149 +114,117 @@ SetStatus StatusOf(const Run& run)
 
 } // namespace
 
-SetStatus SetFrontPanelLock()
+SetStatus SetFrontPanelLock(editor::Editor& w)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    return Send(params::SetFrontPanelLock(Record(), w->Check12->isChecked()));
+    return Send(w, params::SetFrontPanelLock(Record(w), w.Check12->isChecked()));
 }
 
-SetStatus SetInputFilter(int i)
+SetStatus SetInputFilter(editor::Editor& w, int i)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const int slot = model::CurDev;
-    const InputFilterResult r =
-        params::SetInputFilter(Image(), model::FiltType[slot], model::FiltFreq[slot], i,
-                               w->Combo9[i]->currentIndex(), w->UpDown6[i]->value());
-    w->Text14[i]->setTextSilently(r.frequencyText);
-    w->Text14[i]->repaint();
-    w->Text14[i]->setEnabled(r.frequencyEnabled);
-    w->UpDown6[i]->setEnabled(r.frequencyEnabled);
-    return Send(r.request);
+    const int slot = w.slot();
+    const InputFilterResult r = params::SetInputFilter(Image(w), model::FiltType[slot], model::FiltFreq[slot],
+                                                       i, w.Combo9[i]->currentIndex(), w.UpDown6[i]->value());
+    w.Text14[i]->setTextSilently(r.frequencyText);
+    w.Text14[i]->repaint();
+    w.Text14[i]->setEnabled(r.frequencyEnabled);
+    w.UpDown6[i]->setEnabled(r.frequencyEnabled);
+    return Send(w, r.request);
 }
 
-SetStatus SetPhantom()
+SetStatus SetPhantom(editor::Editor& w)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const int slot = model::CurDev;
-    return Send(params::SetPhantom(Image(), model::PhantomFlag[slot], w->Check6->isChecked()));
+    const int slot = w.slot();
+    return Send(w, params::SetPhantom(Image(w), model::PhantomFlag[slot], w.Check6->isChecked()));
 }
 
-SetStatus SetFeedbackDeviation()
+SetStatus SetFeedbackDeviation(editor::Editor& w)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const DeviationResult r = params::SetFeedbackDeviation(Image(), w->Slider7->position());
-    w->Text6->setTextSilently(r.text);
-    w->Text6->repaint();
-    return Send(r.request);
+    const DeviationResult r = params::SetFeedbackDeviation(Image(w), w.Slider7->position());
+    w.Text6->setTextSilently(r.text);
+    w.Text6->repaint();
+    return Send(w, r.request);
 }
 
-SetStatus SetFeedbackOnOff(int i)
+SetStatus SetFeedbackOnOff(editor::Editor& w, int i)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const Run run =
-        RunSteps(FeedbackOnOffPlan(Image(), Record(), i, w->Combo4[i]->currentIndex(), !model::SkipBracket));
+    const Run run = RunSteps(
+        w, FeedbackOnOffPlan(Image(w), Record(w), i, w.Combo4[i]->currentIndex(), !model::SkipBracket));
     if (Succeeded(StatusOf(run)))
-        w->Label100[10 + i]->setToolTip(w->Combo4[i]->currentText());
+        w.Label100[10 + i]->setToolTip(w.Combo4[i]->currentText());
     return StatusOf(run);
 }
 
-SetStatus SetFbkEqSelect(int i)
+SetStatus SetFbkEqSelect(editor::Editor& w, int i)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
     const Run run = RunSteps(
-        FbkEqSelectPlan(Image(), Record(), i, w->Combo1[i]->currentIndex(), w->Combo4[i]->currentIndex()));
+        w, FbkEqSelectPlan(Image(w), Record(w), i, w.Combo1[i]->currentIndex(), w.Combo4[i]->currentIndex()));
     if (run.done(FbkEqSent))
-        ShowFbkEq(*w, i, w->Combo1[i]->currentIndex());
+        ShowFbkEq(w, i, w.Combo1[i]->currentIndex());
     return StatusOf(run);
 }
 
-SetStatus SetMicLine(int i)
+SetStatus SetMicLine(editor::Editor& w, int i)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const bool line = w->Combo5[i]->currentIndex() == 1;
-    const Run run = RunSteps(
-        MicLinePlan(Image(), Record(), i, line ? 1 : 0, w->Combo4[i]->currentIndex(), !model::TransferFlag));
+    const bool line = w.Combo5[i]->currentIndex() == 1;
+    const Run run = RunSteps(w, MicLinePlan(Image(w), Record(w), i, line ? 1 : 0, w.Combo4[i]->currentIndex(),
+                                            !model::TransferFlag));
     if (!run.done(MicLineSent))
         return StatusOf(run);
-    EnableStereoCheck(i / 2);
-    SetLinkButtonColor(i);
-    w->Line1[i]->setVisible(!line);
-    w->Line2[i]->setVisible(line);
+    EnableStereoCheck(w, i / 2);
+    SetLinkButtonColor(w, i);
+    w.Line1[i]->setVisible(!line);
+    w.Line2[i]->setVisible(line);
     if (!run.done(FbkOnSent))
         return StatusOf(run);
     if (line) {
-        w->Combo1[i]->hide();
-        w->Frame18[i]->hide();
-        w->Frame27[i]->show();
-        w->Frame27[i]->raise();
-        w->Label100[10 + i]->setText(QStringLiteral("PEQ"));
-        w->Combo4[i]->setEnabled(false);
-        w->Label100[10 + i]->setToolTip(QStringLiteral("3 EQ Band"));
+        w.Combo1[i]->hide();
+        w.Frame18[i]->hide();
+        w.Frame27[i]->show();
+        w.Frame27[i]->raise();
+        w.Label100[10 + i]->setText(QStringLiteral("PEQ"));
+        w.Combo4[i]->setEnabled(false);
+        w.Label100[10 + i]->setToolTip(QStringLiteral("3 EQ Band"));
     } else {
-        w->Combo1[i]->show();
-        w->Combo1[i]->raise();
-        ShowFbkEq(*w, i, Record().FbkEqSel[i] != 0 ? 1 : 0);
+        w.Combo1[i]->show();
+        w.Combo1[i]->raise();
+        ShowFbkEq(w, i, Record(w).FbkEqSel[i] != 0 ? 1 : 0);
     }
     // The list shows the choice the processor holds in both modes, so that a
     // later copy or pairing never reads "FBK" off a Line input.
     if (run.done(FbkEqSent))
-        SelectQuietly(w->Combo1[i], Record().FbkEqSel[i] != 0 ? 1 : 0);
+        SelectQuietly(w.Combo1[i], Record(w).FbkEqSel[i] != 0 ? 1 : 0);
     return StatusOf(run);
 }
 
-SetStatus SetBalanced(int i)
+SetStatus SetBalanced(editor::Editor& w, int i)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
     return StatusOf(
-        RunSteps(BalancedPlan(Image(), Record(), i, w->Check4[i]->isChecked(), !model::SkipLevelFrame)));
+        RunSteps(w, BalancedPlan(Image(w), Record(w), i, w.Check4[i]->isChecked(), !model::SkipLevelFrame)));
 }
 
-SetStatus SetNoiseGateEnable(int i)
+SetStatus SetNoiseGateEnable(editor::Editor& w, int i)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const NoiseGateResult r = params::SetNoiseGateEnable(Image(), Record(), i, w->Check5[i]->isChecked());
-    w->Label100[20 + i]->setToolTip(r.tip);
-    return Send(r.request);
+    const NoiseGateResult r = params::SetNoiseGateEnable(Image(w), Record(w), i, w.Check5[i]->isChecked());
+    w.Label100[20 + i]->setToolTip(r.tip);
+    return Send(w, r.request);
 }
 
-void EnableStereoCheck(int k)
+void EnableStereoCheck(editor::Editor& w, int k)
 {
-    if (editor::FrmCtrl* w = Window())
-        w->Check11[k]->setEnabled(w->Combo5[2 * k]->currentIndex() == 1 &&
-                                  w->Combo5[2 * k + 1]->currentIndex() == 1);
+    w.Check11[k]->setEnabled(w.Combo5[2 * k]->currentIndex() == 1 &&
+                             w.Combo5[2 * k + 1]->currentIndex() == 1);
 }
 
-void SetLinkButtonColor(int i)
+void SetLinkButtonColor(editor::Editor& w, int i)
 {
-    if (editor::FrmCtrl* w = Window())
-        SetBackColour(w->Check13[i], InputIsLine(Image(), i) ? QColor(0, 255, 0) : QColor(255, 255, 0));
+    SetBackColour(w.Check13[i], InputIsLine(Image(w), i) ? QColor(0, 255, 0) : QColor(255, 255, 0));
 }
 
-void EnableMicLineLinked(int k)
+void EnableMicLineLinked(editor::Editor& w, int k)
 {
-    if (editor::FrmCtrl* w = Window()) {
-        const bool linked = model::StereoLinkIn[model::CurDev][k];
-        w->Combo5[2 * k]->setEnabled(!linked);
-        w->Combo5[2 * k + 1]->setEnabled(!linked);
-    }
+    const bool linked = model::StereoLinkIn[w.slot()][k];
+    w.Combo5[2 * k]->setEnabled(!linked);
+    w.Combo5[2 * k + 1]->setEnabled(!linked);
 }
 
 PairCopySteps& StereoCopyHook()
@@ -271,50 +233,45 @@ PairCopySteps& StereoCopyHook()
     return hook;
 }
 
-SetStatus SetStereoLinkIn(int k)
+SetStatus SetStereoLinkIn(editor::Editor& w, int k)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const int slot = model::CurDev;
+    const int slot = w.slot();
     PairRow boxes{};
     for (int p = 0; p < 4; ++p)
-        boxes[p] = w->Check11[p]->isChecked();
-    FramePlan copy = boxes[k] && StereoCopyHook() ? StereoCopyHook()(2 * k, 2 * k + 1) : FramePlan{};
+        boxes[p] = w.Check11[p]->isChecked();
+    FramePlan copy = boxes[k] && StereoCopyHook() ? StereoCopyHook()(w, 2 * k, 2 * k + 1) : FramePlan{};
     const Run run =
-        RunSteps(StereoLinkPlan(Image(), Record(), model::StereoLinkIn[slot], model::ChannelName[slot], k,
-                                boxes, std::move(copy), !model::SkipLevelFrame));
+        RunSteps(w, StereoLinkPlan(Image(w), Record(w), model::StereoLinkIn[slot], model::ChannelName[slot],
+                                   k, boxes, std::move(copy), !model::SkipLevelFrame));
     if (!run.done(StereoMaskSent)) {
         // The processor kept its mask: so does the box.
-        Quietly(w->Check11[k], [&](QCheckBox* box) { box->setChecked(model::StereoLinkIn[slot][k]); });
+        Quietly(w.Check11[k], [&](QCheckBox* box) { box->setChecked(model::StereoLinkIn[slot][k]); });
         return StatusOf(run);
     }
     if (model::StereoLinkIn[slot][k]) {
         const int right = 2 * k + 1;
-        Quietly(w->Check4[right], [&](QCheckBox* box) { box->setChecked(Record().Balanced[right] != 0); });
+        Quietly(w.Check4[right], [&](QCheckBox* box) { box->setChecked(Record(w).Balanced[right] != 0); });
         for (int ch = 2 * k; ch <= right; ++ch)
             if (run.done(NameSent(ch)))
-                ShowNameCaptions(*w, ch);
+                ShowNameCaptions(w, ch);
     }
-    EnableMicLineLinked(k);
+    EnableMicLineLinked(w, k);
     return StatusOf(run);
 }
 
-SetStatus SendChannelNames()
+SetStatus SendChannelNames(editor::Editor& w)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const int slot = model::CurDev;
-    const Run run = RunSteps(ChannelNamesPlan(Image(), model::ChannelName[slot], model::StereoLinkIn[slot]));
+    const int slot = w.slot();
+    const Run run =
+        RunSteps(w, ChannelNamesPlan(Image(w), model::ChannelName[slot], model::StereoLinkIn[slot]));
     for (int ch = 0; ch < 16; ++ch) {
         if (!run.done(NameSent(ch)))
             break;
-        ShowNameCaptions(*w, ch);
+        ShowNameCaptions(w, ch);
         if (ch < 8)
-            SetLinkButtonColor(ch);
+            SetLinkButtonColor(w, ch);
         else
-            SetBackColour(w->Check13[ch], QColor(0, 255, 0));
+            SetBackColour(w.Check13[ch], QColor(0, 255, 0));
     }
     return StatusOf(run);
 }

@@ -89,17 +89,17 @@ SetStatus Walk(editor::Editor& w, const std::vector<int>& targets,
 
 // The walk of an input setting whose one control is copied as it is.
 template <class Copy>
-SetStatus WalkInput(editor::Editor& w, int i, Rule rule, Copy copy, SetStatus (*setter)(int))
+SetStatus WalkInput(editor::Editor& w, int i, Rule rule, Copy copy, SetStatus (*setter)(editor::Editor&, int))
 {
     return Walk(w, Targets(w, i, rule), [&](editor::Editor& w, int t) {
         copy(w, t);
-        return setter(t);
+        return setter(w, t);
     });
 }
 
 // The walk of an input setting held by one list, copied by its index.
 SetStatus WalkList(editor::Editor& w, int i, Rule rule, editor::Array<QComboBox, 8> editor::Controls::*list,
-                   SetStatus (*setter)(int))
+                   SetStatus (*setter)(editor::Editor&, int))
 {
     return WalkInput(
         w, i, rule,
@@ -171,7 +171,7 @@ SetStatus LinkGain(editor::Editor& w, int ch)
 {
     return Walk(w, Targets(w, ch, Rule::Input), [ch](editor::Editor& w, int t) {
         Quietly(w.Slider1[t], [&](ui::Slider* s) { s->setPosition(w.Slider1[ch]->position()); });
-        const SetStatus s = SetChannelGain(t);
+        const SetStatus s = SetChannelGain(w, t);
         Redraw(w, t, s, eq::RedrawGraphOut);
         return s;
     });
@@ -182,7 +182,7 @@ SetStatus LinkGainBypass(editor::Editor& w, int ch)
     return Walk(w, Targets(w, ch, Rule::Input), [ch](editor::Editor& w, int t) {
         auto& levelByp = model::LevelByp[w.slot()];
         levelByp[t] = levelByp[ch] != 0 ? 0 : 1;
-        const SetStatus s = ToggleLevelBypass(t);
+        const SetStatus s = ToggleLevelBypass(w, t);
         Redraw(w, t, s, eq::RedrawGraphOut);
         return s;
     });
@@ -192,7 +192,7 @@ SetStatus LinkPhase(editor::Editor& w, int ch)
 {
     return Walk(w, Targets(w, ch, Rule::Input), [ch](editor::Editor& w, int t) {
         Quietly(w.Check2[t], [&](QCheckBox* b) { b->setChecked(w.Check2[ch]->isChecked()); });
-        const SetStatus s = SetPhase(t);
+        const SetStatus s = SetPhase(w, t);
         Redraw(w, t, s, RedrawCurveOfChannel);
         return s;
     });

@@ -1,8 +1,7 @@
 // Matrix mixer setters on the editor's routing page.
 #include "params/gui/RoutingGui.h"
 
-#include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
+#include "editor/face/Editor.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -20,12 +19,7 @@ namespace params {
 
 namespace {
 
-editor::FrmCtrl* Window()
-{
-    return editor::DevWindow(model::CurDev);
-}
-
-int Selected(const editor::FrmCtrl& w)
+int Selected(const editor::Editor& w)
 {
     std::array<bool, 8> selected{};
     for (int o = 0; o < 8; ++o)
@@ -34,7 +28,7 @@ int Selected(const editor::FrmCtrl& w)
 }
 
 // Text3(i) from Slider3(i), drawn at once so that it shows before the frame goes out.
-void ShowLevelText(editor::FrmCtrl& w, int i)
+void ShowLevelText(editor::Editor& w, int i)
 {
     w.Text3[i]->setTextSilently(MixLevelTextOf(w.Slider3[i]->position()));
     w.Text3[i]->repaint();
@@ -42,61 +36,49 @@ void ShowLevelText(editor::FrmCtrl& w, int i)
 
 } // namespace
 
-SetStatus SetMixLevel(int i)
+SetStatus SetMixLevel(editor::Editor& w, int i)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const int o = Selected(*w);
-    ShowLevelText(*w, i);
+    const int o = Selected(w);
+    ShowLevelText(w, i);
     const devlink::Request request = params::SetMixLevel(
-        model::DevMem[model::CurDev], i, o, w->Slider3[i]->position(), w->Check9[8 * o + i]->isChecked());
-    return SendRequest(model::CurDev, request);
+        model::DevMem[w.slot()], i, o, w.Slider3[i]->position(), w.Check9[8 * o + i]->isChecked());
+    return SendRequest(w.slot(), request);
 }
 
-SetStatus SetMixOn(int k)
+SetStatus SetMixOn(editor::Editor& w, int k)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
-    const bool on = w->Check9[k]->isChecked();
-    const devlink::Request request = params::SetMixOn(model::DevMem[model::CurDev], k, on);
-    w->Line1000[k]->setVisible(on);
-    return SendRequest(model::CurDev, request);
+    const bool on = w.Check9[k]->isChecked();
+    const devlink::Request request = params::SetMixOn(model::DevMem[w.slot()], k, on);
+    w.Line1000[k]->setVisible(on);
+    return SendRequest(w.slot(), request);
 }
 
-void ShowMixOfOutput(int o)
+void ShowMixOfOutput(editor::Editor& w, int o)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return;
-    const std::array<int, 8> positions = MixPositionsOfOutput(model::DevMem[model::CurDev], o);
+    const std::array<int, 8> positions = MixPositionsOfOutput(model::DevMem[w.slot()], o);
     for (int i = 0; i < 8; ++i) {
         {
             const model::FlagGuard updating(model::Updating, true);
-            w->Slider3[i]->setPosition(positions[size_t(i)]);
+            w.Slider3[i]->setPosition(positions[size_t(i)]);
         }
-        ShowLevelText(*w, i);
+        ShowLevelText(w, i);
     }
 }
 
-SetStatus ResetAllRouting()
+SetStatus ResetAllRouting(editor::Editor& w)
 {
-    editor::FrmCtrl* w = Window();
-    if (!w)
-        return SetStatus::Refused;
     // Every control is written by code under Updating and silently, so no
     // handler sends a crosspoint that the Reset has not reached yet.
-    return ResetRouting(model::CurDev, model::DevMem[model::CurDev], [w](int k) {
+    return ResetRouting(w.slot(), model::DevMem[w.slot()], [&w](int k) {
         const int i = k % 8;
         const model::FlagGuard updating(model::Updating, true);
         {
-            const QSignalBlocker block(w->Check9[k]);
-            w->Check9[k]->setChecked(false);
+            const QSignalBlocker block(w.Check9[k]);
+            w.Check9[k]->setChecked(false);
         }
-        w->Line1000[k]->hide();
-        w->Slider3[i]->setPosition(0);
-        ShowLevelText(*w, i);
+        w.Line1000[k]->hide();
+        w.Slider3[i]->setPosition(0);
+        ShowLevelText(w, i);
     });
 }
 

@@ -62,9 +62,9 @@ QString PriorityTable()
 
 } // namespace
 
-void ShowConfigWindow(int slot)
+void ShowConfigWindow(editor::Editor& w)
 {
-    ShowOverEditor<FrmConfigure>(slot);
+    ShowOverEditor<FrmConfigure>(w, w.widget());
 }
 
 FrmConfigure::FrmConfigure(QWidget* parent) : QDialog(parent), slot_(model::CurDev)

@@ -13,11 +13,15 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace editor {
+class Editor;
+}
+
 namespace programs {
 
-// Opens the configuration window over the editor of `slot`, modally, with
-// that device current and the editor's meter poll held off.
-void ShowConfigWindow(int slot);
+// Opens the configuration window over the editor window `w`, modally, with its
+// device current and the editor's meter poll held off.
+void ShowConfigWindow(editor::Editor& w);
 
 class FrmConfigure : public QDialog {
     Q_OBJECT

@@ -3,7 +3,7 @@
 
 #include "programs/windows/ModalOnEditor.h"
 
-#include "editor/FrmCtrl.h"
+#include "editor/face/Editor.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
 #include "model/Globals.h"
@@ -41,8 +41,8 @@ QString Mode(int n)
 
 } // namespace
 
-FrmCopyChannel::FrmCopyChannel(bool outputs, editor::FrmCtrl* editor)
-    : QDialog(editor), outputs_(outputs), editor_(editor)
+FrmCopyChannel::FrmCopyChannel(bool outputs, editor::Editor& editor)
+    : QDialog(editor.widget()), outputs_(outputs), editor_(editor), editorWidget_(editor.widget())
 {
     setWindowTitle(outputs ? QStringLiteral("Output Copy") : QStringLiteral("Input Copy"));
     setObjectName(outputs ? QStringLiteral("FrmCopyOut") : QStringLiteral("FrmCopyInput"));
@@ -68,7 +68,7 @@ void FrmCopyChannel::Form_Load()
     for (QComboBox* list : Combo1)
         list->clear();
     for (int n = 0; n < 8; ++n) {
-        const QString name = editor_ ? editor_->Label13[outputs_ ? 8 + n : n]->text() : QString();
+        const QString name = editorWidget_ ? editor_.Label13[outputs_ ? 8 + n : n]->text() : QString();
         for (QComboBox* list : Combo1)
             list->addItem(name);
     }
@@ -117,22 +117,27 @@ bool FrmCopyChannel::Accepts(int src, int dst) const
     return true;
 }
 
+bool FrmCopyChannel::EditorOpen() const
+{
+    return editorWidget_ && editor_.isOpen();
+}
+
 void FrmCopyChannel::Copy(int src, int dst)
 {
-    if (!editor_ || !editor_->isOpen())
+    if (!EditorOpen())
         return;
     const ui::BusyPointer pointer(this);
     if (outputs_) {
-        params::CopyOutputChannel(src, dst);
-    } else if (params::CopyInputChannel(src, dst) != params::SetStatus::Failed && src / 2 != dst / 2 &&
-               StereoPair(dst / 2)) {
+        params::CopyOutputChannel(editor_, src, dst);
+    } else if (params::CopyInputChannel(editor_, src, dst) != params::SetStatus::Failed &&
+               src / 2 != dst / 2 && StereoPair(dst / 2)) {
         // A stereo destination takes the copy on its other input too.
-        params::CopyInputChannel(src, dst ^ 1);
+        params::CopyInputChannel(editor_, src, dst ^ 1);
     }
     // A failure may have closed the editor: its boxes are then left alone.
-    if (!editor_ || !editor_->isOpen())
+    if (!EditorOpen())
         return;
-    outputs_ ? params::DissolveOutputLinks(*editor_) : params::DissolveInputLinks(*editor_);
+    outputs_ ? params::DissolveOutputLinks(editor_) : params::DissolveInputLinks(editor_);
 }
 
 } // namespace programs

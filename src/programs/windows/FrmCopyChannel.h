@@ -2,7 +2,7 @@
 // device copied onto another channel of the same kind, after the refusals and
 // the question; a stereo destination takes the copy on both of its inputs.
 // The copied kind's link group is dissolved afterwards. The dialogs write
-// into the editor only through a guarded pointer and only while it is open.
+// into the editor that opened them only while it is open.
 #pragma once
 
 #include <QDialog>
@@ -13,7 +13,7 @@ class QComboBox;
 class QPushButton;
 
 namespace editor {
-class FrmCtrl;
+class Editor;
 }
 
 namespace programs {
@@ -28,25 +28,29 @@ public:
     void Command1_Click(int index);
 
 protected:
-    FrmCopyChannel(bool outputs, editor::FrmCtrl* editor);
+    FrmCopyChannel(bool outputs, editor::Editor& editor);
 
 private:
     // True when the copy may go ahead; otherwise the refusal was shown.
     bool Accepts(int src, int dst) const;
     void Copy(int src, int dst);
 
+    // True while the editor window still exists and is open.
+    bool EditorOpen() const;
+
     bool outputs_;
-    QPointer<editor::FrmCtrl> editor_;
+    editor::Editor& editor_;
+    QPointer<QWidget> editorWidget_;
 };
 
 class FrmCopyInput : public FrmCopyChannel {
 public:
-    explicit FrmCopyInput(editor::FrmCtrl* editor) : FrmCopyChannel(false, editor) {}
+    explicit FrmCopyInput(editor::Editor& editor) : FrmCopyChannel(false, editor) {}
 };
 
 class FrmCopyOut : public FrmCopyChannel {
 public:
-    explicit FrmCopyOut(editor::FrmCtrl* editor) : FrmCopyChannel(true, editor) {}
+    explicit FrmCopyOut(editor::Editor& editor) : FrmCopyChannel(true, editor) {}
 };
 
 } // namespace programs

@@ -1,6 +1,7 @@
 // The channel-name dialog.
 #include "programs/windows/FrmEditLabel.h"
 
+#include "editor/face/Editor.h"
 #include "model/DeviceArrays.h"
 #include "model/Globals.h"
 #include "params/ChannelNames.h"
@@ -25,7 +26,7 @@ constexpr int PairLeftLimit = 4; // leaves room for the "-L" ending
 
 } // namespace
 
-FrmEditLabel::FrmEditLabel(QWidget* parent) : QDialog(parent)
+FrmEditLabel::FrmEditLabel(editor::Editor& editor) : QDialog(editor.widget()), editor_(editor)
 {
     setWindowTitle(QStringLiteral("Edit Names"));
     setObjectName(QStringLiteral("FrmEditLabel"));
@@ -61,7 +62,7 @@ FrmEditLabel::FrmEditLabel(QWidget* parent) : QDialog(parent)
 
 void FrmEditLabel::Form_Load()
 {
-    const int slot = model::CurDev;
+    const int slot = editor_.slot();
     for (int k = 0; k < 16; ++k) {
         accepted_[k] = params::NameCaption(model::ChannelName[slot][k]);
         Text1[k]->setText(accepted_[k]);
@@ -98,11 +99,11 @@ void FrmEditLabel::Command1_Click(int index)
     if (ui::ShowMessage(QStringLiteral("               Are you sure ? "), QStringLiteral("Edit Names"),
                         ui::MsgIcon::Question, ui::MsgButtons::YesNo, 0) != ui::MsgAnswer::Yes)
         return;
-    const int slot = model::CurDev;
+    const int slot = editor_.slot();
     for (int k = 0; k < 16; ++k)
         model::ChannelName[slot][k] = Text1[k]->text();
     // A failed frame is reported by the sender; the dialog closes anyway.
-    params::SendChannelNames();
+    params::SendChannelNames(editor_);
     accept();
 }
 

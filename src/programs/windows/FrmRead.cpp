@@ -2,8 +2,7 @@
 // operations drive them.
 #include "programs/windows/FrmRead.h"
 
-#include "editor/FrmCtrl.h"
-#include "editor/ProgramApply.h"
+#include "editor/face/Editor.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/Globals.h"
 #include "programs/windows/SlotList.h"
@@ -21,35 +20,34 @@ namespace programs {
 
 void EditorProgress::StartProgress(int maximum)
 {
-    if (editor::FrmCtrl* w = CurrentEditor()) {
-        StartBar(w->ProgressBar1, maximum);
-    }
+    if (w_.isOpen())
+        StartBar(w_.ProgressBar1, maximum);
 }
 
 void EditorProgress::AdvanceProgress()
 {
-    if (editor::FrmCtrl* w = CurrentEditor()) {
-        StepBar(w->ProgressBar1);
-    }
+    if (w_.isOpen())
+        StepBar(w_.ProgressBar1);
 }
 
 void EditorProgress::HideProgress()
 {
-    if (editor::FrmCtrl* w = CurrentEditor())
-        w->ProgressBar1->hide();
+    if (w_.isOpen())
+        w_.ProgressBar1->hide();
 }
 
-ApplyProgram EditorApply()
+ApplyProgram EditorApply(editor::Editor& w, FillEditor fill)
 {
-    return [] {
+    return [&w, fill = std::move(fill)] {
         // A window closed by a failed exchange takes no more writes.
-        if (!CurrentEditor())
+        if (!w.isOpen() || !fill)
             return params::SetStatus::Failed;
-        return editor::LoadProgramInWindow() ? params::SetStatus::Sent : params::SetStatus::Failed;
+        return fill() ? params::SetStatus::Sent : params::SetStatus::Failed;
     };
 }
 
-FrmRead::FrmRead(SlotKind kind, QWidget* parent) : QDialog(parent), kind_(kind)
+FrmRead::FrmRead(SlotKind kind, editor::Editor& editor, FillEditor fill)
+    : QDialog(editor.widget()), kind_(kind), editor_(editor), fill_(std::move(fill))
 {
     const bool extra = kind == SlotKind::Extra;
     setWindowTitle(extra ? QStringLiteral("Read Program Extra") : QStringLiteral("Read Program"));
@@ -110,16 +108,16 @@ void FrmRead::Read(int slot)
     Label2->show();
     Label2->repaint();
     const SlotRef where{kind_, slot};
-    EditorProgress progress;
-    const Outcome outcome = ReadProgram(model::CurDev, where, &progress, EditorApply());
+    EditorProgress progress(editor_);
+    const Outcome outcome = ReadProgram(model::CurDev, where, &progress, EditorApply(editor_, fill_));
     Label2->hide();
     if (outcome != Outcome::Done)
         return;
     for (int channel = 8; channel < 16; ++channel)
-        if (editor::FrmCtrl* w = CurrentEditor())
-            eq::RedrawGraphOut(*w, channel);
+        if (editor_.isOpen())
+            eq::RedrawGraphOut(editor_, channel);
     const QString label = ProgramLabel(model::CurDev, where);
-    NameProgramInEditor(ProgramCaption(model::CurDev, where), &label);
+    NameProgramInEditor(editor_, ProgramCaption(model::CurDev, where), &label);
 }
 
 } // namespace programs

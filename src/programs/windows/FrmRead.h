@@ -7,17 +7,27 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace editor {
+class Editor;
+}
+
 namespace programs {
+
+// The program apply as the editor hands it to the program windows: fills its
+// window from the device's image; false when a step ended it.
+using FillEditor = std::function<bool()>;
 
 class FrmRead : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmRead(SlotKind kind, QWidget* parent = nullptr);
+    // Over the editor window `editor`, which `fill` fills once the program is read.
+    FrmRead(SlotKind kind, editor::Editor& editor, FillEditor fill);
 
     QListWidget* List1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -30,16 +40,22 @@ public:
 private:
     void Read(int slot);
     SlotKind kind_;
+    editor::Editor& editor_;
+    FillEditor fill_;
 };
 
-// The editor window of the current device as a progress view, and the apply
-// of its program; both do nothing once that window has closed.
+// An editor window as a progress view, and `fill` as the apply of its
+// program; both do nothing once that window has closed.
 class EditorProgress : public ProgressView {
 public:
+    explicit EditorProgress(editor::Editor& w) : w_(w) {}
     void StartProgress(int maximum) override;
     void AdvanceProgress() override;
     void HideProgress() override;
+
+private:
+    editor::Editor& w_;
 };
-ApplyProgram EditorApply();
+ApplyProgram EditorApply(editor::Editor& w, FillEditor fill);
 
 } // namespace programs

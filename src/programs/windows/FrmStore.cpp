@@ -1,6 +1,7 @@
 // The store dialogs.
 #include "programs/windows/FrmStore.h"
 
+#include "editor/face/Editor.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "model/MemoryMap.h"
@@ -32,7 +33,8 @@ QString EntryName(const QString& entry)
 
 } // namespace
 
-FrmStore::FrmStore(SlotKind kind, QWidget* parent) : QDialog(parent), kind_(kind)
+FrmStore::FrmStore(SlotKind kind, editor::Editor& editor)
+    : QDialog(editor.widget()), kind_(kind), editor_(editor)
 {
     const bool extra = kind == SlotKind::Extra;
     setWindowTitle(extra ? QStringLiteral("Store Program Extra") : QStringLiteral("Store program"));
@@ -161,7 +163,7 @@ void FrmStore::Store()
     const ui::BusyPointer busy(this);
     const SlotRef where{kind_, Combo1->currentIndex()};
     if (StoreProgram(model::CurDev, where, Text1->text(), this) == Outcome::Done)
-        NameProgramInEditor(ProgramCaption(model::CurDev, where));
+        NameProgramInEditor(editor_, ProgramCaption(model::CurDev, where));
 }
 
 void FrmStore::StartProgress(int maximum)

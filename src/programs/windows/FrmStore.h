@@ -15,13 +15,18 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
+namespace editor {
+class Editor;
+}
+
 namespace programs {
 
 class FrmStore : public QDialog, public ProgressView {
     Q_OBJECT
 public:
-    // Works on the current device (CurDev) as its opener left it.
-    explicit FrmStore(SlotKind kind, QWidget* parent = nullptr);
+    // Works on the current device (CurDev) as its opener, the editor window
+    // `editor`, left it.
+    FrmStore(SlotKind kind, editor::Editor& editor);
 
     QListWidget* List1 = nullptr;
     QComboBox* Combo1 = nullptr;
@@ -46,6 +51,7 @@ public:
 private:
     void Store();
     SlotKind kind_;
+    editor::Editor& editor_;
 };
 
 } // namespace programs

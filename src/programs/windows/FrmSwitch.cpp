@@ -37,9 +37,9 @@ template <class Control, class Write> void Silently(Control* control, Write writ
 
 } // namespace
 
-void ShowSwitchWindow(int slot)
+void ShowSwitchWindow(editor::Editor& w)
 {
-    ShowOverEditor<FrmSwitch>(slot);
+    ShowOverEditor<FrmSwitch>(w, w.widget());
 }
 
 FrmSwitch::FrmSwitch(QWidget* parent) : QDialog(parent), slot_(model::CurDev)

@@ -13,11 +13,15 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace editor {
+class Editor;
+}
+
 namespace programs {
 
-// Opens the switch window over the editor of `slot`, modally, with that
+// Opens the switch window over the editor window `w`, modally, with its
 // device current and the editor's meter poll held off.
-void ShowSwitchWindow(int slot);
+void ShowSwitchWindow(editor::Editor& w);
 
 class FrmSwitch : public QDialog {
     Q_OBJECT

@@ -3,14 +3,14 @@
 // buttons they are built with.
 #pragma once
 
-#include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
+#include "editor/face/Editor.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 
 #include <QString>
 #include <array>
 #include <functional>
+#include <utility>
 
 class QBoxLayout;
 class QPushButton;
@@ -18,17 +18,15 @@ class QWidget;
 
 namespace programs {
 
-// A modal window on the device of `slot`: that device is current while it
-// is open, and CtrlBusy makes the editor's meter poll skip its ticks until it
-// closes.
-template <class Dialog> void ShowOverEditor(int slot)
+// A modal window over the editor window `w`, on its device, built from
+// `args`: that device is current while it is open, and CtrlBusy makes the
+// editor's meter poll skip its ticks until it closes.
+template <class Dialog, class... Args> void ShowOverEditor(editor::Editor& w, Args&&... args)
 {
     const model::FlagGuard busy(model::CtrlBusy, true);
-    editor::FrmCtrl* w = editor::DevWindow(slot);
-    model::CurDev = int16_t(slot);
-    if (w)
-        w->LoadCorrectWindow();
-    Dialog dialog(w);
+    model::CurDev = int16_t(w.slot());
+    w.LoadCorrectWindow();
+    Dialog dialog(std::forward<Args>(args)...);
     dialog.exec();
 }
 

@@ -1,76 +1,77 @@
 // The openers of the program dialogs and the program-file operations.
 #include "programs/windows/ProgramButtons.h"
 
-#include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
+#include "editor/face/Editor.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "programs/ProgramFile.h"
-#include "programs/windows/FrmRead.h"
 #include "programs/windows/FrmStore.h"
 #include "programs/windows/SlotList.h"
 #include "ui/BusyPointer.h"
+
+#include <QWidget>
+#include <utility>
 
 namespace programs {
 
 namespace {
 
-// Runs `operation` with the slot's open editor window as its parent.
-template <class Operation> void FromEditor(int slot, Operation operation)
+// Runs `operation` over the editor window `w` when it is open.
+template <class Operation> void FromEditor(editor::Editor& w, Operation operation)
 {
-    editor::FrmCtrl* w = editor::DevWindow(slot);
-    if (!w || !w->isOpen())
+    if (!w.isOpen())
         return;
     const model::FlagGuard busy(model::CtrlBusy, true);
-    w->LoadCorrectWindow();
-    operation(w);
+    w.LoadCorrectWindow();
+    operation();
 }
 
-template <class Dialog> void ShowDialog(int slot, SlotKind kind)
+template <class Dialog, class... Args> void ShowDialog(editor::Editor& w, Args&&... args)
 {
-    FromEditor(slot, [kind](editor::FrmCtrl* w) {
-        Dialog dialog(kind, w);
+    FromEditor(w, [&] {
+        Dialog dialog(std::forward<Args>(args)...);
         dialog.exec();
     });
 }
 
 } // namespace
 
-void ShowStoreWindow(int slot)
+void ShowStoreWindow(editor::Editor& w)
 {
-    ShowDialog<FrmStore>(slot, SlotKind::Program);
+    ShowDialog<FrmStore>(w, SlotKind::Program, w);
 }
 
-void ShowStoreExtraWindow(int slot)
+void ShowStoreExtraWindow(editor::Editor& w)
 {
-    ShowDialog<FrmStore>(slot, SlotKind::Extra);
+    ShowDialog<FrmStore>(w, SlotKind::Extra, w);
 }
 
-void ShowReadWindow(int slot)
+void ShowReadWindow(editor::Editor& w, FillEditor fill)
 {
-    ShowDialog<FrmRead>(slot, SlotKind::Program);
+    ShowDialog<FrmRead>(w, SlotKind::Program, w, std::move(fill));
 }
 
-void ShowReadExtraWindow(int slot)
+void ShowReadExtraWindow(editor::Editor& w, FillEditor fill)
 {
-    ShowDialog<FrmRead>(slot, SlotKind::Extra);
+    ShowDialog<FrmRead>(w, SlotKind::Extra, w, std::move(fill));
 }
 
-void LoadProgramFile(int slot)
+void LoadProgramFile(editor::Editor& w, FillEditor fill)
 {
-    FromEditor(slot, [](editor::FrmCtrl* w) {
+    FromEditor(w, [&] {
         const model::FlagGuard running(model::CommIdle, false);
-        const ui::BusyPointer busy(w->window());
-        EditorProgress progress;
-        const LoadResult result = LoadProgramFromPC(model::CurDev, &progress, EditorApply());
+        const ui::BusyPointer busy(w.widget()->window());
+        EditorProgress progress(w);
+        const LoadResult result =
+            LoadProgramFromPC(model::CurDev, &progress, EditorApply(w, std::move(fill)));
         if (result.outcome == Outcome::Done)
-            NameProgramInEditor(LoadedCaption(model::CurDev, result.fileTitle));
+            NameProgramInEditor(w, LoadedCaption(model::CurDev, result.fileTitle));
     });
 }
 
-void SaveProgramFile(int slot)
+void SaveProgramFile(editor::Editor& w)
 {
-    FromEditor(slot, [](editor::FrmCtrl*) {
+    FromEditor(w, [] {
         const model::FlagGuard running(model::CommIdle, false);
         SaveProgramToPC(model::CurDev);
     });

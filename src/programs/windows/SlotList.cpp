@@ -1,8 +1,7 @@
 // The slot list and the editor writes of the program dialogs.
 #include "programs/windows/SlotList.h"
 
-#include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
+#include "editor/face/Editor.h"
 #include "model/DevRecord.h"
 #include "model/Globals.h"
 
@@ -43,21 +42,14 @@ void StepBar(QProgressBar* bar)
     bar->repaint();
 }
 
-editor::FrmCtrl* CurrentEditor()
+void NameProgramInEditor(editor::Editor& w, const QString& caption, const QString* label)
 {
-    editor::FrmCtrl* w = editor::DevWindow(model::CurDev);
-    return w && w->isOpen() ? w : nullptr;
-}
-
-void NameProgramInEditor(const QString& caption, const QString* label)
-{
-    editor::FrmCtrl* w = CurrentEditor();
-    if (!w)
+    if (!w.isOpen())
         return;
     if (label)
-        w->Label8->setText(*label);
-    w->setWindowTitle(caption);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w.Label8->setText(*label);
+    w.widget()->setWindowTitle(caption);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w.widget()->parentWidget()))
         sub->setWindowTitle(caption);
 }
 

@@ -1,11 +1,11 @@
 // What the store and read dialogs share: their list of slots with names, and the writes they make into the
-// editor window of the current device, which happen only while that window is open.
+// editor window that opened them, which happen only while that window is open.
 #pragma once
 
 #include "programs/ProgramSlots.h"
 
 namespace editor {
-class FrmCtrl;
+class Editor;
 }
 class QListWidget;
 class QProgressBar;
@@ -23,12 +23,9 @@ QString MemoryCaption(SlotKind kind);
 void StartBar(QProgressBar* bar, int maximum);
 void StepBar(QProgressBar* bar);
 
-// The editor window of the current device while it is open, else null: a
-// failed exchange may have taken the device offline and closed its window.
-editor::FrmCtrl* CurrentEditor();
-
-// The editor window of the current device gets `caption` (and `label` as its
-// program label when given), when it is open.
-void NameProgramInEditor(const QString& caption, const QString* label = nullptr);
+// The editor window `w` gets `caption` (and `label` as its program label when
+// given), when it is open: a failed exchange may have taken the device
+// offline and closed its window.
+void NameProgramInEditor(editor::Editor& w, const QString& caption, const QString* label = nullptr);
 
 } // namespace programs

@@ -182,7 +182,7 @@ TEST_F(FrmConfigureTest, TheOpenerAndThePriorityHelp)
         win->Command11->click();
         win->close(); // the title bar's close is Cancel: nothing edited, no question
     });
-    programs::ShowConfigWindow(0);
+    programs::ShowConfigWindow(*w);
     EXPECT_FALSE(model::CtrlBusy);
     EXPECT_TRUE(
         help.contains("<th>With mode = Signal Active High</th><th>With mode = Signal Active Low</th>"));

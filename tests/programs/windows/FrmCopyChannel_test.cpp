@@ -79,7 +79,7 @@ TEST_F(FrmCopyChannelTest, ButtonBarOpensInputCopyWithTheChannelNames)
     w->Command2[8]->click();
     EXPECT_TRUE(seen);
     EXPECT_FALSE(model::CtrlBusy);
-    programs::FrmCopyOut out(w);
+    programs::FrmCopyOut out(*w);
     EXPECT_EQ(out.windowTitle(), "Output Copy");
     EXPECT_EQ(out.Combo1[1]->itemText(0), w->Label13[8]->text());
     EXPECT_TRUE(out.grab().save(qEnvironmentVariable("VELMORA_SHOTS", "/tmp/shots") + "/output-copy.png"));
@@ -92,7 +92,7 @@ TEST_F(FrmCopyChannelTest, RefusalsComeInOrderAndSendNothing)
     makeStereo(1);
     pick(w->Combo5[7], 0); // input 8 in Mic mode
     const std::size_t mark = frameLog().size();
-    programs::FrmCopyInput d(w);
+    programs::FrmCopyInput d(*w);
     choose(d, 3, 3);
     messages->expect("Copy not possible, Source=Destination", "Copy Input");
     d.Command1_Click(0);
@@ -127,7 +127,7 @@ TEST_F(FrmCopyChannelTest, StereoDestinationTakesTheCopyOnBothInputsAndNoOtherCh
         gains.push_back(w->Slider1[i]->position());
     const auto before = model::DevMem[0].Mem;
     const std::size_t mark = frameLog().size();
-    programs::FrmCopyInput d(w);
+    programs::FrmCopyInput d(*w);
     choose(d, 0, 5);
     messages->expect(Sure, "Copy Input", ui::MsgAnswer::Yes);
     d.Command1_Click(0);
@@ -158,7 +158,7 @@ TEST_F(FrmCopyChannelTest, OutputCopyDissolvesOnlyTheOutputGroup)
     for (int n : {0, 1, 8, 12})
         w->Check13[n]->click();
     const std::size_t mark = frameLog().size();
-    programs::FrmCopyOut d(w);
+    programs::FrmCopyOut d(*w);
     EXPECT_EQ(d.windowTitle(), "Output Copy");
     choose(d, 4, 4);
     messages->expect("Copy not possible, Source=Destination", "Copy Output");
@@ -182,7 +182,7 @@ TEST_F(FrmCopyChannelTest, AFailedFirstCopyIsNotFollowedByThePartnerCopy)
     sim().addFault(DropAt(sim().framesReceived() + 1));
     messages->expect(Sure, "Copy Input", ui::MsgAnswer::Yes);
     messages->expect(" The system will be close the communication with this device", "Communication problem");
-    programs::FrmCopyInput d(w);
+    programs::FrmCopyInput d(*w);
     choose(d, 0, 5);
     d.Command1_Click(0);
     EXPECT_EQ(framesSince(mark).size(), 1u);

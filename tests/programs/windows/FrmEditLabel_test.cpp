@@ -55,7 +55,7 @@ TEST_F(FrmEditLabelTest, ANewOutputNameGoesOutInThreeFramesAndShowsEverywhere)
 {
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
-    programs::FrmEditLabel dialog(w);
+    programs::FrmEditLabel dialog(*w);
     auto* box = dialog.findChild<QLineEdit*>("Text1_9");
     ASSERT_EQ(box, dialog.Text1[9]);
     EXPECT_EQ(box->text(), "Out2");
@@ -83,7 +83,7 @@ TEST_F(FrmEditLabelTest, StereoPairsAreNamedFromTheirLeftBox)
     model::StereoLinkIn[0] = {true, true, true, false};
     model::ChannelName[0][0] = "Drums ";
     model::ChannelName[0][2] = "Guitar";
-    programs::FrmEditLabel dialog(w);
+    programs::FrmEditLabel dialog(*w);
     EXPECT_FALSE(dialog.Text1[1]->isEnabled());
     EXPECT_TRUE(dialog.Text1[7]->isEnabled());
     // A loaded name longer than the typing limit stays; typing adds nothing to it.
@@ -113,7 +113,7 @@ TEST_F(FrmEditLabelTest, KeysOutsideTheRuleAreRefusedAndTheBoxKeepsItsText)
 {
     editor::FrmCtrl* w = openOffline();
     ASSERT_TRUE(w);
-    programs::FrmEditLabel dialog(w);
+    programs::FrmEditLabel dialog(*w);
     const std::pair<const char*, const char*> typed[] = {
         {"Kb-2", "Kb2"}, {"Vox.1", "Vox1"}, {"a+b", "ab"}, {"Zo\u00EB", "Zo"}};
     for (int k = 0; k < 4; ++k) {
@@ -145,7 +145,7 @@ TEST_F(FrmEditLabelTest, PastedDroppedAndComposedTextIsTakenUnfilteredOneByteACh
 {
     editor::FrmCtrl* w = openOffline();
     ASSERT_TRUE(w);
-    programs::FrmEditLabel dialog(w);
+    programs::FrmEditLabel dialog(*w);
     const auto pasteWithKeys = [](QLineEdit* box, const QString& text) { PasteWithKeys(box, text); };
     const auto pasteFromMenu = [](QLineEdit* box, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
@@ -204,7 +204,7 @@ TEST_F(FrmEditLabelTest, CancelAndNoChangeNothing)
     ASSERT_TRUE(w);
     const model::DevImage before = model::DevMem[0];
     {
-        programs::FrmEditLabel dialog(w);
+        programs::FrmEditLabel dialog(*w);
         retype(dialog.Text1[8], "Main");
         messages->expect("               Are you sure ? ", "Edit Names", ui::MsgAnswer::No);
         dialog.Command1[0]->click();
@@ -231,7 +231,7 @@ TEST_P(FrmEditLabelFailureTest, TheNamesStopAtTheFailedFrame)
         std::array<QString, 16> captions;
         for (int ch = 0; ch < 16; ++ch)
             captions[ch] = w->Check13[ch]->text();
-        programs::FrmEditLabel dialog(w);
+        programs::FrmEditLabel dialog(*w);
         for (int ch = 0; ch < 16; ++ch)
             dialog.Text1[ch]->setText(QStringLiteral("%1n%2").arg(ch).arg(n));
         messages->expect("               Are you sure ? ", "Edit Names", ui::MsgAnswer::Yes);

@@ -3,6 +3,8 @@
 // program label and caption; an empty slot; and a processor that stops
 // answering part-way, which leaves the image as it was.
 #include "ProgramWindowsFixture.h"
+#include "editor/ProgramApply.h"
+#include "editor/Registry.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "programs/windows/FrmRead.h"
@@ -36,7 +38,9 @@ protected:
             if (dialog->isVisible())
                 dialog->Command1[0]->click();
         });
-        extra ? programs::ShowReadExtraWindow(0) : programs::ShowReadWindow(0);
+        editor::FrmCtrl& w = *editor::DevWindow(0);
+        extra ? programs::ShowReadExtraWindow(w, editor::ApplyTo(w))
+              : programs::ShowReadWindow(w, editor::ApplyTo(w));
     }
 };
 

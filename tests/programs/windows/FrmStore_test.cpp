@@ -4,6 +4,7 @@
 // against the image, and a processor that stops answering part-way.
 #include "ProgramWindowsFixture.h"
 #include "UsKeyboard.h"
+#include "editor/Registry.h"
 #include "model/DevRecord.h"
 #include "programs/windows/FrmStore.h"
 #include "programs/windows/ProgramButtons.h"
@@ -37,7 +38,8 @@ protected:
             if (dialog->isVisible())
                 dialog->Command1[0]->click();
         });
-        extra ? programs::ShowStoreExtraWindow(0) : programs::ShowStoreWindow(0);
+        editor::FrmCtrl& w = *editor::DevWindow(0);
+        extra ? programs::ShowStoreExtraWindow(w) : programs::ShowStoreWindow(w);
     }
     int barTop = 0, barMax = 0;
 };

@@ -289,7 +289,7 @@ TEST_F(FrmSwitchTest, TheOpenerShowsItOverTheEditorWithThePollHeldOff)
         model::CommIdle = true;
         qobject_cast<FrmSwitch*>(dialog)->Command2->click();
     });
-    programs::ShowSwitchWindow(0);
+    programs::ShowSwitchWindow(*w);
     EXPECT_TRUE(busy);
     EXPECT_EQ(dev, 0);
     EXPECT_FALSE(model::CtrlBusy);

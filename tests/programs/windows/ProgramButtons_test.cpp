@@ -3,6 +3,8 @@
 // over a paced serial link; files of every size; and processors that stop
 // answering at the first, a middle, the last program and the last frame.
 #include "ProgramWindowsFixture.h"
+#include "editor/ProgramApply.h"
+#include "editor/Registry.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/MemoryMap.h"
@@ -60,7 +62,8 @@ protected:
         dialogs->choose(path);
         const bool online = bus || server;
         const std::size_t mark = online ? frameLog().size() : 0;
-        programs::LoadProgramFile(0);
+        editor::FrmCtrl& w = *editor::DevWindow(0);
+        programs::LoadProgramFile(w, editor::ApplyTo(w));
         return online ? framesSince(mark).size() : 0;
     }
 };
@@ -91,14 +94,14 @@ TEST_F(ProgramButtonsTest, AFileSavedFromOneProcessorLoadsIntoAnotherWithEqualMe
     ASSERT_TRUE(open(0));
     const QString path = dataPath("preset/hall.VMX");
     dialogs->choose(path);
-    programs::SaveProgramFile(0);
+    programs::SaveProgramFile(*editor::DevWindow(0));
     ASSERT_EQ(FileBytes(path), model::EncodeImage(model::DevMem[0]));
 
     editor::FrmCtrl* w = open(1);
     ASSERT_TRUE(w);
     dialogs->choose(path);
     const std::size_t mark = processors[1]->log().size();
-    programs::LoadProgramFile(1);
+    programs::LoadProgramFile(*w, editor::ApplyTo(*w));
     const auto sent = processors[1]->log().received();
     EXPECT_EQ(sent.size() - mark, 456u);
     EXPECT_EQ(w->windowTitle(), "IP:127.0.0.3  Velmora - Program loaded from PC hall.VMX");
@@ -124,7 +127,7 @@ TEST_F(ProgramButtonsTest, ALoadOverAPacedSerialLinkSendsTheBatchInOrder)
     const QString path = saveImage("foyer.VMX", variedImage(7));
     dialogs->choose(path);
     const std::size_t mark = frameLog().size();
-    programs::LoadProgramFile(0);
+    programs::LoadProgramFile(*w, editor::ApplyTo(*w));
     const auto sent = framesSince(mark);
     ASSERT_EQ(sent.size(), 456u);
     EXPECT_EQ(Hex(sent.front()), "F0 46 00 1E 00 00 00 00 00 00 00 00 F7");

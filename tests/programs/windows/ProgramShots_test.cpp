@@ -3,6 +3,7 @@
 // VELMORA_SHOT_DIR names a folder (outside the repository).
 #include "ProgramWindowsFixture.h"
 #include "UsKeyboard.h"
+#include "editor/ProgramApply.h"
 #include "model/DevRecord.h"
 #include "programs/windows/FrmEditLabel.h"
 #include "programs/windows/FrmRead.h"
@@ -61,12 +62,12 @@ TEST_F(ProgramShotsTest, Windows)
         messages->expect("               Are you sure ? ", "Store Program", ui::MsgAnswer::Yes);
         store->Command1[1]->click();
     });
-    programs::ShowStoreWindow(0);
+    programs::ShowStoreWindow(*w);
     OnNextModal([&](QWidget* d) {
         save(d, "FrmStoreExtra");
         d->close();
     });
-    programs::ShowStoreExtraWindow(0);
+    programs::ShowStoreExtraWindow(*w);
 
     bool readGrabbed = false;
     QObject::connect(w->ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
@@ -85,12 +86,12 @@ TEST_F(ProgramShotsTest, Windows)
         messages->expect("Overwrite current editing, are you sure ? ", "Read program", ui::MsgAnswer::Yes);
         read->Command1[1]->click();
     });
-    programs::ShowReadWindow(0);
+    programs::ShowReadWindow(*w, editor::ApplyTo(*w));
     OnNextModal([&](QWidget* d) {
         save(d, "FrmReadExtra");
         d->close();
     });
-    programs::ShowReadExtraWindow(0);
+    programs::ShowReadExtraWindow(*w, editor::ApplyTo(*w));
     save(w, "Editor-after-read");
 }
 
