@@ -102,11 +102,7 @@ protected:
 private:
     void Jump(int page)
     {
-        {
-            const model::FlagGuard busy(model::CtrlBusy, true);
-            w_.LoadCorrectWindow();
-            w_.SetTab(page);
-        }
+        HandleView(w_, [&] { w_.SetTab(page); });
         SSTab1_Click(w_);
     }
 

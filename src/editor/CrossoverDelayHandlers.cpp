@@ -196,7 +196,7 @@ bool Crossovers(FrmCtrl& w, int slot)
             const model::FlagGuard noPlot(model::NoPlot, true);
             eq::GraphCrossover(w, f);
         }
-        StepProgress();
+        StepProgress(w);
     }
     return true;
 }
@@ -232,7 +232,7 @@ bool Delays(FrmCtrl& w, int slot)
         if (!Ok(params::SetDelay(w, o)))
             return false;
         params::ShowDelayBypass(w, o);
-        StepProgress();
+        StepProgress(w);
     }
     return true;
 }

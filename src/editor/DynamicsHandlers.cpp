@@ -77,12 +77,12 @@ void BypassClick(FrmCtrl& w, DynamicsSection section, int o)
 // flag holds the editor's own poll off until it closes.
 void OpenWindow(FrmCtrl& w, int o)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    auto* window = w.findChild<dynamics::FrmLimiter*>();
-    if (!window)
-        window = new dynamics::FrmLimiter(w);
-    window->Open(o);
+    HandleView(w, [&] {
+        auto* window = w.findChild<dynamics::FrmLimiter*>();
+        if (!window)
+            window = new dynamics::FrmLimiter(w);
+        window->Open(o);
+    });
 }
 
 } // namespace
@@ -145,7 +145,7 @@ bool ApplySection(FrmCtrl& w, int slot, DynamicsSection section)
         std::copy(kept.begin(), kept.end(), first);
         if (!ok)
             return false;
-        StepProgress();
+        StepProgress(w);
     }
     return true;
 }

@@ -184,12 +184,12 @@ void ApplyChosenType(FrmCtrl& w, int j, int type)
 // is open.
 void TypeClick(FrmCtrl& w, int j)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    eq::SelBand = int16_t(j);
-    eq::FrmSelFilter::SetOutputBandApply([&w](int band, int type) { ApplyChosenType(w, band, type); });
-    eq::FrmSelFilter dialog(&w);
-    dialog.exec();
+    HandleView(w, [&] {
+        eq::SelBand = int16_t(j);
+        eq::FrmSelFilter::SetOutputBandApply([&w](int band, int type) { ApplyChosenType(w, band, type); });
+        eq::FrmSelFilter dialog(&w);
+        dialog.exec();
+    });
 }
 
 void FlatClick(FrmCtrl& w, int o)
@@ -212,9 +212,7 @@ void FlatClick(FrmCtrl& w, int o)
 // Showing the markers sends nothing: CommIdle stays as it is.
 void CursorClick(FrmCtrl& w, int o)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    params::ShowEqCursor(w, o);
+    HandleView(w, [&] { params::ShowEqCursor(w, o); });
 }
 
 // The band markers of one window: press, move and release drag a marker;
@@ -255,11 +253,7 @@ public:
 private:
     void MouseDown(int j)
     {
-        {
-            const model::FlagGuard busy(model::CtrlBusy, true);
-            eq::Dragging = true;
-            w_.LoadCorrectWindow();
-        }
+        HandleView(w_, [] { eq::Dragging = true; });
         band_ = j;
     }
 
@@ -430,7 +424,7 @@ bool Bands(FrmCtrl& w, int slot)
             return false;
         }
         eq::ComputeBandEqOut(w, j);
-        StepProgress();
+        StepProgress(w);
     }
     return true;
 }

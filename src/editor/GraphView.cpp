@@ -4,6 +4,7 @@
 
 #include "editor/FrmCtrl.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "eq/GraphScale.h"
 #include "eq/windows/OutputPlot.h"
 #include "model/Flags.h"
@@ -25,12 +26,12 @@ namespace {
 // labels and its scale frames shown with the magnitude only.
 void ShowView(FrmCtrl& w, int o, bool magnitude)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    eq::GraphBandEqOut(w, 5 * o);
-    LoadLabelGraph(w, o);
-    w.Frame30[o]->setVisible(magnitude);
-    w.Frame31[o]->setVisible(magnitude);
+    HandleView(w, [&] {
+        eq::GraphBandEqOut(w, 5 * o);
+        LoadLabelGraph(w, o);
+        w.Frame30[o]->setVisible(magnitude);
+        w.Frame31[o]->setVisible(magnitude);
+    });
 }
 
 } // namespace
@@ -97,11 +98,11 @@ void Option4_Click(FrmCtrl& w, int o)
 
 void SSTab1_Click(FrmCtrl& w)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    const int page = w.Tab();
-    if (page >= 1 && page <= 8)
-        eq::RedrawGraphOut(w, page + 7);
+    HandleView(w, [&] {
+        const int page = w.Tab();
+        if (page >= 1 && page <= 8)
+            eq::RedrawGraphOut(w, page + 7);
+    });
 }
 
 } // namespace editor

@@ -2,6 +2,7 @@
 // equaliser window on its input, with the editor's meter poll held off.
 #include "editor/FrmCtrl.h"
 #include "editor/Wiring.h"
+#include "editor/face/Handler.h"
 #include "eq/windows/FrmEqIn.h"
 #include "model/Flags.h"
 
@@ -15,10 +16,10 @@ namespace {
 // refuses while an exchange runs.
 void Command10_Click(FrmCtrl& w, int i)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    eq::FrmEqIn window(i, &w, &w);
-    window.exec();
+    HandleView(w, [&] {
+        eq::FrmEqIn window(i, &w, &w);
+        window.exec();
+    });
 }
 
 } // namespace

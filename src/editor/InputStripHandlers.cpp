@@ -111,16 +111,16 @@ void Combo5_Click(FrmCtrl& w, int i)
 // A modal window on this editor's device, with the meter poll held off.
 template <class Dialog, class... Args> void ShowModal(FrmCtrl& w, Args&&... args)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    const bool polling = w.Timer1.isActive();
-    w.Timer1.stop();
-    {
-        Dialog dialog(std::forward<Args>(args)...);
-        dialog.exec();
-    }
-    if (polling && w.isOpen())
-        w.Timer1.start();
+    HandleView(w, [&] {
+        const bool polling = w.Timer1.isActive();
+        w.Timer1.stop();
+        {
+            Dialog dialog(std::forward<Args>(args)...);
+            dialog.exec();
+        }
+        if (polling && w.isOpen())
+            w.Timer1.start();
+    });
 }
 
 void WireStrip(FrmCtrl& w, int i)
@@ -239,7 +239,7 @@ bool Feedback(FrmCtrl& w, int slot)
         const model::FlagGuard skip(model::SkipBracket, true);
         if (!Ok(params::SetFeedbackOnOff(w, i)))
             return false;
-        StepProgress();
+        StepProgress(w);
     }
     return true;
 }
@@ -272,7 +272,7 @@ bool FbkEq(FrmCtrl& w, int slot)
         Fill(w.Combo1[i], [&](QComboBox* c) { c->setCurrentIndex(model::DevRec[slot].FbkEqSel[i] != 0); });
         if (!Ok(params::SetFbkEqSelect(w, i)))
             return false;
-        StepProgress();
+        StepProgress(w);
     }
     return true;
 }
@@ -282,7 +282,7 @@ bool MicLineApplied(FrmCtrl& w, int)
     for (int i = 0; i < 8; ++i) {
         if (!Ok(params::SetMicLine(w, i)))
             return false;
-        StepProgress();
+        StepProgress(w);
     }
     return true;
 }
@@ -291,7 +291,7 @@ bool Phantom(FrmCtrl& w, int slot)
 {
     Fill(w.Check6, [&](QCheckBox* c) { c->setChecked(model::DevMem[slot].Mem[model::MemPhantom] != 0); });
     const bool ok = Ok(params::SetPhantom(w));
-    StepProgress();
+    StepProgress(w);
     return ok;
 }
 

@@ -23,14 +23,12 @@ namespace {
 // CommIdle stays as it is.
 void Check13_Click(FrmCtrl& w, int n)
 {
-    if (model::Updating)
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    if (n < 8)
-        params::SetInputLinkGroup(w, n);
-    else
-        params::SetOutputLinkGroup(w, n - 8);
+    HandleKeepingIdle(w, [&] {
+        if (n < 8)
+            params::SetInputLinkGroup(w, n);
+        else
+            params::SetOutputLinkGroup(w, n - 8);
+    });
 }
 
 QString StereoQuestion(int slot, int k)

@@ -103,7 +103,7 @@ bool Channels(FrmCtrl& w, int slot)
                              code > top};
         ok = Ok(params::ApplyChannelGain(w, ch)) && Ok(params::SetMute(w, ch));
         params::ShowLevelBypass(w, ch);
-        StepProgress();
+        StepProgress(w);
     }
     return ok;
 }
@@ -129,7 +129,7 @@ bool Masters(FrmCtrl& w, int slot)
         if (!Ok(params::SetMasterVolume(w, 0)))
             return false;
     }
-    StepProgress();
+    StepProgress(w);
     {
         const model::FlagGuard updating(model::Updating, true);
         w.Slider100[1]->setPosition(volume);
@@ -141,13 +141,13 @@ bool Masters(FrmCtrl& w, int slot)
                          mem[model::MemMaster[1] + 1],
                          volume > params::MasterVolumeTop};
     const bool ok = Ok(params::SetMasterVolume(w, 1));
-    StepProgress();
+    StepProgress(w);
     return ok;
 }
 
 // Step 17: the input-equaliser block, both sets of every input, as 4-byte
 // memory writes. Stops at the first failed frame.
-bool InputEqBlock(FrmCtrl&, int slot)
+bool InputEqBlock(FrmCtrl& w, int slot)
 {
     constexpr int first = model::MemEqInBand[0];
     constexpr int count = 8 * model::MemInEqBlockSize / 4;
@@ -158,14 +158,14 @@ bool InputEqBlock(FrmCtrl&, int slot)
             model::DevAddrProgram + a, {mem[a], mem[a + 1], mem[a + 2], mem[a + 3]});
         if (!params::Succeeded(params::SendRequest(slot, write)))
             return false;
-        StepProgress();
+        StepProgress(w);
     }
     return true;
 }
 
 // Step 18: the three bands of every input from the set of its present mode
 // (Line when its record says exactly Line, else Mic).
-bool InputEqBands(FrmCtrl&, int slot)
+bool InputEqBands(FrmCtrl& w, int slot)
 {
     const model::DevRecord& rec = model::DevRec[slot];
     for (int k = 0; k < 24; ++k) {
@@ -174,7 +174,7 @@ bool InputEqBands(FrmCtrl&, int slot)
         if (!params::Succeeded(
                 params::SendRequest(slot, devlink::InEqBandRequest(model::DevMem[slot], in, k % 3, mic))))
             return false;
-        StepProgress();
+        StepProgress(w);
     }
     return true;
 }
@@ -259,11 +259,10 @@ void StandInForFillStep(const QString& name, FillStep standIn)
         StandIns().erase(name);
 }
 
-void StepProgress()
+void StepProgress(FrmCtrl& w)
 {
-    FrmCtrl* w = DevWindow(model::CurDev);
-    if (model::TransferFlag && w)
-        w->ProgressBar1->setValue(w->ProgressBar1->value() + 1);
+    if (model::TransferFlag)
+        w.ProgressBar1->setValue(w.ProgressBar1->value() + 1);
 }
 
 bool LoadProgramInWindow()

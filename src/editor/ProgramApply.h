@@ -32,6 +32,6 @@ bool LoadProgramInWindow();
 std::function<bool()> ApplyTo(FrmCtrl& w);
 
 // One progress step of the transfer bar while TransferFlag is set.
-void StepProgress();
+void StepProgress(FrmCtrl& w);
 
 } // namespace editor

@@ -115,7 +115,7 @@ bool Crosspoints(FrmCtrl& w, int slot)
         }
         if (params::SetMixOn(w, k) == SetStatus::Failed)
             return false;
-        StepProgress();
+        StepProgress(w);
     }
     return true;
 }

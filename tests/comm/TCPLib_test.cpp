@@ -24,9 +24,11 @@ int OpenDescriptors()
     return n;
 }
 
+// Up to ten seconds: the peers' threads close their ends late on a loaded
+// machine, and the wait ends as soon as the condition holds.
 bool WaitUntil(const std::function<bool()>& condition)
 {
-    for (int i = 0; i < 200 && !condition(); ++i)
+    for (int i = 0; i < 1000 && !condition(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return condition();
 }

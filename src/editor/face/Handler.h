@@ -1,7 +1,8 @@
 // The frame every control handler of an editor window runs in, whichever
-// family it belongs to: nothing while the controls are being filled
-// (Updating), CtrlBusy for its length, the window's slot current, CommIdle
-// held False while the exchange runs.
+// family it belongs to, in three nested forms: CtrlBusy for its length and
+// the window's slot current (HandleView); then nothing while the controls are
+// being filled (HandleKeepingIdle); then CommIdle held False while the
+// exchange runs (Handle); HandleValue adds the setter's result.
 #pragma once
 
 #include "editor/face/Editor.h"
@@ -12,15 +13,23 @@
 
 namespace editor {
 
+// The frame of the handlers that send nothing themselves: graph views,
+// markers, and the modal windows the editor opens (CtrlBusy holds the meter
+// poll off until they close). They run whatever Updating says.
+template <class Body> void HandleView(Editor& w, Body&& body)
+{
+    const model::FlagGuard busy(model::CtrlBusy, true);
+    w.LoadCorrectWindow();
+    std::forward<Body>(body)();
+}
+
 // The frame without the CommIdle hold, for the handlers that leave CommIdle
 // as it is: phantom power, the master boxes, the windows the button bar opens.
 template <class Body> void HandleKeepingIdle(Editor& w, Body&& body)
 {
     if (model::Updating)
         return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    std::forward<Body>(body)();
+    HandleView(w, std::forward<Body>(body));
 }
 
 template <class Body> void Handle(Editor& w, Body&& body)

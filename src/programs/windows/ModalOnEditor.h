@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/face/Editor.h"
+#include "editor/face/Handler.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 
@@ -23,11 +24,11 @@ namespace programs {
 // editor's meter poll skip its ticks until it closes.
 template <class Dialog, class... Args> void ShowOverEditor(editor::Editor& w, Args&&... args)
 {
-    const model::FlagGuard busy(model::CtrlBusy, true);
     model::CurDev = int16_t(w.slot());
-    w.LoadCorrectWindow();
-    Dialog dialog(std::forward<Args>(args)...);
-    dialog.exec();
+    editor::HandleView(w, [&] {
+        Dialog dialog(std::forward<Args>(args)...);
+        dialog.exec();
+    });
 }
 
 // False, after saying so, while an exchange with the processor runs.

@@ -1,7 +1,7 @@
 // The openers of the program dialogs and the program-file operations.
 #include "programs/windows/ProgramButtons.h"
 
-#include "editor/face/Editor.h"
+#include "editor/face/Handler.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "programs/ProgramFile.h"
@@ -19,11 +19,8 @@ namespace {
 // Runs `operation` over the editor window `w` when it is open.
 template <class Operation> void FromEditor(editor::Editor& w, Operation operation)
 {
-    if (!w.isOpen())
-        return;
-    const model::FlagGuard busy(model::CtrlBusy, true);
-    w.LoadCorrectWindow();
-    operation();
+    if (w.isOpen())
+        editor::HandleView(w, operation);
 }
 
 template <class Dialog, class... Args> void ShowDialog(editor::Editor& w, Args&&... args)
