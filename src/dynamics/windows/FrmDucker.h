@@ -4,7 +4,7 @@
 // colour are mirrored onto the channel editor while that editor is open.
 #pragma once
 
-#include "dynamics/windows/OpenEditor.h"
+#include "editor/face/HeldEditor.h"
 #include "params/Ducker.h"
 
 #include <QDialog>
@@ -51,7 +51,7 @@ private:
     editor::Editor* Editor() const;
 
     const int slot_;
-    OpenEditor editor_;
+    editor::HeldEditor editor_;
 };
 
 } // namespace dynamics

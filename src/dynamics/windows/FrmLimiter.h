@@ -7,7 +7,7 @@
 // open, and closes itself once a handler that saw a failed exchange returns.
 #pragma once
 
-#include "dynamics/windows/OpenEditor.h"
+#include "editor/face/HeldEditor.h"
 #include "params/SetStatus.h"
 #include "params/gui/DynamicsGui.h"
 #include "ui/controls/Forward.h"
@@ -91,7 +91,7 @@ private:
     // A failed exchange: the window closes once the running handler returns.
     void Note(params::SetStatus status);
 
-    OpenEditor editor_;
+    editor::HeldEditor editor_;
     const int slot_;
     int selOut_ = 0;
     bool failed_ = false;

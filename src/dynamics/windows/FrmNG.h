@@ -4,7 +4,7 @@
 // input's link group or stereo partner.
 #pragma once
 
-#include "dynamics/windows/OpenEditor.h"
+#include "editor/face/HeldEditor.h"
 
 #include <QDialog>
 
@@ -57,7 +57,7 @@ private:
     bool MoveFromEnter(ui::Slider* slider, int position);
 
     const int slot_;
-    OpenEditor editor_;
+    editor::HeldEditor editor_;
 };
 
 } // namespace dynamics

@@ -67,7 +67,7 @@ void ShowText(ui::NumBox* box, const QString& text)
 
 FrmEqIn::FrmEqIn(int selIn, editor::Editor* editor, QWidget* parent)
     : QDialog(parent), SelIn(std::clamp(selIn, 0, 7)), slot_(editor ? editor->slot() : model::CurDev),
-      editor_(editor), editorWidget_(editor ? editor->widget() : nullptr)
+      editor_(editor)
 {
     ui::NameControl(this, "FrmEqIn", -1, "Inputs equaliser");
     setWindowTitle("Inputs EQ");
@@ -206,7 +206,7 @@ void FrmEqIn::Wire()
 
 editor::Editor* FrmEqIn::Editor() const
 {
-    return editorWidget_ && editor_->isOpen() ? editor_ : nullptr;
+    return editor_.get();
 }
 
 void FrmEqIn::Plot(int b)

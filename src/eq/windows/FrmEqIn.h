@@ -6,6 +6,7 @@
 // failed is neither redrawn nor copied.
 #pragma once
 
+#include "editor/face/HeldEditor.h"
 #include "model/Flags.h"
 #include "params/InputEq.h"
 #include "params/SetStatus.h"
@@ -13,7 +14,6 @@
 
 #include <QDialog>
 #include <QPointF>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <array>
 
@@ -23,10 +23,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
-
-namespace editor {
-class Editor;
-}
 
 namespace eq {
 
@@ -147,8 +143,7 @@ private:
     void Plot(int b);
 
     const int slot_;
-    editor::Editor* editor_;
-    QPointer<QWidget> editorWidget_;    // the editor's widget, to know it still exists
+    editor::HeldEditor editor_;
     std::array<QPointF, 3> markerAt_{}; // twips, as the drag reads them back
     int dragBand_ = -1;
 };

@@ -23,22 +23,12 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <type_traits>
 
 namespace params {
 
 namespace {
 
 using Step = std::function<SetStatus(editor::Editor& w)>;
-
-// A setter of the destination, handed the window wherever it takes one.
-template <class Set, class... Args> SetStatus Call(Set set, editor::Editor& w, Args... args)
-{
-    if constexpr (std::is_invocable_v<Set, editor::Editor&, Args...>)
-        return set(w, args...);
-    else
-        return set(args...);
-}
 
 // A step that copies controls and runs a setter of the destination; once the
 // editor has closed nothing more is written to it and the copy ends.
@@ -53,7 +43,7 @@ template <class Flags, class Toggle> Step Bypass(Flags& flags, int src, int dst,
 {
     return [&flags, src, dst, toggle](editor::Editor& w) {
         flags[dst] = flags[src] != 0 ? 0 : 1;
-        return Call(toggle, w, dst);
+        return toggle(w, dst);
     };
 }
 
@@ -62,7 +52,7 @@ Step Slider(editor::Array<ui::Slider, 16> editor::Controls::*array, int src, int
 {
     return [=](editor::Editor& w) {
         Quietly((w.*array)[dst], [&](ui::Slider* s) { s->setPosition((w.*array)[src]->position()); });
-        return Call(set, w, dst);
+        return set(w, dst);
     };
 }
 
@@ -71,7 +61,7 @@ Step Check(editor::Array<QCheckBox, 16> editor::Controls::*array, int src, int d
 {
     return [=](editor::Editor& w) {
         Quietly((w.*array)[dst], [&](QCheckBox* b) { b->setChecked((w.*array)[src]->isChecked()); });
-        return Call(set, w, dst);
+        return set(w, dst);
     };
 }
 
@@ -80,7 +70,7 @@ Step List(editor::Array<QComboBox, 8> editor::Controls::*array, int src, int dst
 {
     return [=](editor::Editor& w) {
         SelectQuietly((w.*array)[dst], (w.*array)[src]->currentIndex());
-        return Call(set, w, dst);
+        return set(w, dst);
     };
 }
 
@@ -159,32 +149,31 @@ SetStatus CopyOutputChannel(editor::Editor& w, int src, int dst)
     plan.push_back(Through(w, [=](editor::Editor& w) {
         for (auto slider : {&C::Slider400, &C::Slider401, &C::Slider402, &C::Slider403, &C::Slider404})
             Quietly((w.*slider)[dst], [&](ui::Slider* s) { s->setPosition((w.*slider)[src]->position()); });
-        return Call(SetCompThreshold, w, dst);
+        return SetCompThreshold(w, dst);
     }));
     for (auto set : {SetCompRatio, SetCompKnee, SetCompRelease, SetCompAttack})
-        plan.push_back(Through(w, [=](editor::Editor& w) { return Call(set, w, dst); }));
+        plan.push_back(Through(w, [=](editor::Editor& w) { return set(w, dst); }));
     plan.push_back(Through(w, Bypass(model::LimByp[slot], src, dst, ToggleLimiterBypass)));
     plan.push_back(Through(w, [=](editor::Editor& w) {
         for (auto slider : {&C::Slider4, &C::Slider5, &C::Slider6})
             Quietly((w.*slider)[dst], [&](ui::Slider* s) { s->setPosition((w.*slider)[src]->position()); });
-        return Call(SetLimiterThreshold, w, dst);
+        return SetLimiterThreshold(w, dst);
     }));
     for (auto set : {SetLimiterRelease, SetLimiterAttack})
-        plan.push_back(Through(w, [=](editor::Editor& w) { return Call(set, w, dst); }));
+        plan.push_back(Through(w, [=](editor::Editor& w) { return set(w, dst); }));
     for (int side = 0; side < 2; ++side)
-        plan.push_back(Through(w, [=](editor::Editor& w) {
-            return Call(CopyCrossover, w, 2 * src + side, 2 * dst + side, true);
-        }));
+        plan.push_back(Through(
+            w, [=](editor::Editor& w) { return CopyCrossover(w, 2 * src + side, 2 * dst + side, true); }));
     for (int b = 0; b < 5; ++b)
         plan.push_back(
-            Through(w, [=](editor::Editor& w) { return Call(CopyEqBand, w, 5 * src + b, 5 * dst + b); }));
+            Through(w, [=](editor::Editor& w) { return CopyEqBand(w, 5 * src + b, 5 * dst + b); }));
     plan.push_back(Through(w, Bypass(model::LevelByp[slot], 8 + src, 8 + dst, ToggleLevelBypass)));
     plan.push_back(Through(w, Check(&C::Check2, 8 + src, 8 + dst, SetPhase)));
     plan.push_back(Through(w, Bypass(model::DelayByp[slot], src, dst, ToggleDelayBypass)));
     plan.push_back(Through(w, [=](editor::Editor& w) {
         Quietly(w.UpDown2[dst], [&](ui::UpDown* u) { u->setValue(w.UpDown2[src]->value()); });
         Quietly(w.UpDown1[dst], [&](ui::UpDown* u) { u->setValue(w.UpDown1[src]->value()); });
-        return Call(SetDelay, w, dst);
+        return SetDelay(w, dst);
     }));
     const SetStatus s = Run(slot, std::move(plan));
     if (Succeeded(s))
