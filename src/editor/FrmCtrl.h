@@ -1,6 +1,7 @@
 // The channel editor window of one device slot: eleven pages of controls and
-// the always-visible area, its life cycle (load, activate, resize, close),
-// the graph view and the meter and status poll. One object per slot, created on first use and kept for the
+// the always-visible area, its life cycle (load, activate, resize, close) and
+// the meter and status poll; each family wires its handlers onto it
+// (Wiring.h). One object per slot, created on first use and kept for the
 // whole run: closing hides the window and stops its timer.
 #pragma once
 
@@ -9,7 +10,6 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 
 class QMdiSubWindow;
 
