@@ -15,6 +15,7 @@
 #include "TcpServer.h"
 #include "comm/Settings.h"
 #include "editor/FrmCtrl.h"
+#include "editor/ProgramApply.h"
 #include "editor/Registry.h"
 #include "link/Connect.h"
 #include "link/DeviceSlots.h"
@@ -80,7 +81,8 @@ std::vector<sim::Frame> LoadFrames()
             return std::vector<sim::Frame>{};
         SaveFile(40);
         const std::size_t mark = server.log().size();
-        programs::LoadProgramFile(40);
+        editor::FrmCtrl& w = *editor::DevWindow(40);
+        programs::LoadProgramFile(w, editor::ApplyTo(w));
         const auto all = server.log().received();
         return std::vector<sim::Frame>(all.begin() + std::ptrdiff_t(mark), all.end());
     }();
@@ -91,7 +93,8 @@ std::vector<sim::Frame> LoadFrames()
 std::function<bool()> EditorLoad(int slot)
 {
     return [slot] {
-        programs::LoadProgramFile(slot);
+        editor::FrmCtrl& w = *editor::DevWindow(slot);
+        programs::LoadProgramFile(w, editor::ApplyTo(w));
         return model::DeviceTable[slot].State == 1;
     };
 }
