@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev iproute2 util-linux xvfb xauth clang-format)
+          libbenchmark-dev iproute2 util-linux xvfb xauth clang-format python3)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
