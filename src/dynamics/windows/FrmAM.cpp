@@ -1,13 +1,13 @@
 // The automixer window.
 #include "dynamics/windows/FrmAM.h"
 
+#include "editor/face/MayClose.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "model/MemoryMap.h"
 #include "params/SetStatus.h"
 #include "params/gui/AutoMixerDuckerGui.h"
-#include "programs/windows/ModalOnEditor.h"
 #include "seams/Seams.h"
 #include "ui/controls/Naming.h"
 #include "ui/controls/Slider.h"
@@ -247,7 +247,7 @@ void FrmAM::Command2_Click()
 
 bool FrmAM::Form_QueryUnload()
 {
-    return programs::MayCloseWindow();
+    return editor::MayCloseWindow();
 }
 
 void FrmAM::closeEvent(QCloseEvent* event)

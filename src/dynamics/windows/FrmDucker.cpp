@@ -1,6 +1,7 @@
 // The ducker window.
 #include "dynamics/windows/FrmDucker.h"
 
+#include "editor/face/MayClose.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
@@ -8,7 +9,6 @@
 #include "params/SetStatus.h"
 #include "params/SliderIndex.h"
 #include "params/gui/AutoMixerDuckerGui.h"
-#include "programs/windows/ModalOnEditor.h"
 #include "seams/Seams.h"
 #include "ui/BusyPointer.h"
 #include "ui/controls/Naming.h"
@@ -228,7 +228,7 @@ void FrmDucker::Slider1_Change(int i)
 
 bool FrmDucker::Form_QueryUnload()
 {
-    return programs::MayCloseWindow();
+    return editor::MayCloseWindow();
 }
 
 void FrmDucker::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include "dynamics/DynamicsDisplay.h"
 #include "dynamics/windows/TransferGraph.h"
 #include "editor/face/Build.h"
+#include "editor/face/MayClose.h"
 #include "link/Commands.h"
 #include "link/ModRxTx.h"
 #include "model/DevImage.h"
@@ -412,11 +413,8 @@ void FrmLimiter::Note(SetStatus status)
 
 bool FrmLimiter::Form_QueryUnload()
 {
-    if (!model::CommIdle) {
-        ui::ShowMessage("Please wait the last requested operation to be accomplished", "Close window",
-                        ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
+    if (!editor::MayCloseWindow())
         return false;
-    }
     Timer1.stop();
     return true;
 }

@@ -1,6 +1,7 @@
 // The noise-gate window.
 #include "dynamics/windows/FrmNG.h"
 
+#include "editor/face/MayClose.h"
 #include "link/CommandData.h"
 #include "model/DevImage.h"
 #include "model/DevRecord.h"
@@ -14,7 +15,6 @@
 #include "params/LinkGroups.h"
 #include "params/Quantisers.h"
 #include "params/SetStatus.h"
-#include "programs/windows/ModalOnEditor.h"
 #include "seams/Seams.h"
 #include "ui/controls/Naming.h"
 #include "ui/controls/NumBox.h"
@@ -229,7 +229,7 @@ void FrmNG::Text12_KeyEnter()
 
 bool FrmNG::Form_QueryUnload()
 {
-    return programs::MayCloseWindow();
+    return editor::MayCloseWindow();
 }
 
 void FrmNG::closeEvent(QCloseEvent* event)

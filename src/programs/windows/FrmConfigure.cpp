@@ -1,6 +1,7 @@
 // The external-signal configuration dialog and its priority help.
 #include "programs/windows/FrmConfigure.h"
 
+#include "editor/face/MayClose.h"
 #include "model/DevRecord.h"
 #include "programs/ExtSignals.h"
 #include "programs/windows/ModalOnEditor.h"
@@ -167,7 +168,7 @@ void FrmConfigure::Cancel()
 
 void FrmConfigure::reject()
 {
-    if (MayCloseWindow())
+    if (editor::MayCloseWindow())
         Cancel();
 }
 

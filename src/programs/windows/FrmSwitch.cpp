@@ -1,6 +1,7 @@
 // The switch window and the switch-name dialog.
 #include "programs/windows/FrmSwitch.h"
 
+#include "editor/face/MayClose.h"
 #include "model/DevRecord.h"
 #include "params/ChannelNames.h"
 #include "programs/SwitchNames.h"
@@ -200,7 +201,7 @@ void FrmSwitch::Command1_Click()
 
 void FrmSwitch::closeEvent(QCloseEvent* event)
 {
-    if (MayCloseWindow())
+    if (editor::MayCloseWindow())
         event->accept();
     else
         event->ignore();

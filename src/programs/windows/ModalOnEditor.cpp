@@ -1,4 +1,4 @@
-// The close refusal and the buttons of the switch and configuration windows.
+// The buttons of the switch and configuration windows.
 #include "programs/windows/ModalOnEditor.h"
 
 #include "seams/Seams.h"
@@ -9,15 +9,6 @@
 #include <QPushButton>
 
 namespace programs {
-
-bool MayCloseWindow()
-{
-    if (model::CommIdle)
-        return true;
-    ui::ShowMessage(QStringLiteral("Please wait the last requested operation to be accomplished"),
-                    QStringLiteral("Close window"), ui::MsgIcon::Exclamation);
-    return false;
-}
 
 QPushButton* NamedButton(QWidget* parent, const QString& caption, const char* family, int index,
                          const QString& words)

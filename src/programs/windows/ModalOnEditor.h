@@ -31,9 +31,6 @@ template <class Dialog, class... Args> void ShowOverEditor(editor::Editor& w, Ar
     });
 }
 
-// False, after saying so, while an exchange with the processor runs.
-bool MayCloseWindow();
-
 // A push button named as the form names it, read as `words` (by default its
 // caption without outer blanks).
 QPushButton* NamedButton(QWidget* parent, const QString& caption, const char* family, int index,
