@@ -4,11 +4,20 @@
 // the apply (a failed direct frame, or a setter whose exchange failed).
 #pragma once
 
+#include "params/SetStatus.h"
+
 namespace editor {
 
 class FrmCtrl;
 
 namespace apply {
+
+// A step goes on after a setter unless its exchange failed: a refused value
+// ends nothing.
+inline bool Ok(params::SetStatus s)
+{
+    return s != params::SetStatus::Failed;
+}
 
 // InputStripHandlers.cpp
 bool UnlinkPairs(FrmCtrl& w, int slot);

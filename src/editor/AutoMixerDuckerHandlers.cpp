@@ -86,15 +86,6 @@ void WireAutoMixerDucker(FrmCtrl& w)
 
 namespace apply {
 
-namespace {
-
-bool Ok(SetStatus s)
-{
-    return s != SetStatus::Failed;
-}
-
-} // namespace
-
 // The "Active" box shows any non-zero byte ticked; a byte other than 0 or 1
 // goes out as 1 and stays in the image as it is.
 bool AutoMixer(FrmCtrl& w, int slot)

@@ -20,6 +20,7 @@
 #include "params/gui/CrossoverGui.h"
 #include "params/gui/DelayGui.h"
 #include "params/gui/LinksGui.h"
+#include "params/gui/OutputEqGui.h"
 #include "ui/controls/BypassButton.h"
 #include "ui/controls/NumBox.h"
 #include "ui/controls/UpDown.h"
@@ -47,7 +48,7 @@ void AfterCrossover(FrmCtrl& w, int f, bool paused)
 // then the linked outputs.
 void AfterDelay(FrmCtrl& w, int o)
 {
-    eq::GraphBandEqOut(w, 5 * o);
+    params::RedrawEqCurve(w, o);
     params::LinkDelay(w, o);
 }
 
@@ -149,11 +150,6 @@ void WireCrossoversAndDelays(FrmCtrl& w)
 namespace apply {
 
 namespace {
-
-bool Ok(SetStatus s)
-{
-    return s != SetStatus::Failed;
-}
 
 // Stored bytes beyond their control's range are shown and sent bounded; the
 // image keeps them as they were.

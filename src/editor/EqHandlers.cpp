@@ -7,6 +7,7 @@
 #include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
 #include "editor/ProgramApply.h"
+#include "editor/TypedNumber.h"
 #include "editor/Wiring.h"
 #include "editor/face/Handler.h"
 #include "eq/EqHandOver.h"
@@ -86,14 +87,6 @@ void ApplyQ(FrmCtrl& w, int j)
         AfterBand(w, j);
 }
 
-std::optional<double> Typed(ui::NumBox* box, const QString& text)
-{
-    const std::optional<double> value = model::ParseNumber(text);
-    if (!value)
-        box->Fail();
-    return value;
-}
-
 void SetSilently(ui::Slider* slider, int position)
 {
     const model::FlagGuard updating(model::Updating, true);
@@ -104,7 +97,7 @@ void SetSilently(ui::Slider* slider, int position)
 void GainEnter(FrmCtrl& w, int j)
 {
     Handle(w, [&] {
-        if (const auto typed = Typed(w.Text12[j], w.Text12[j]->text())) {
+        if (const auto typed = TypedNumber(w.Text12[j])) {
             const int position = params::EqGainPosition(*typed);
             w.Text12[j]->setTextSilently(model::NumberText((params::EqGainPositions - position) / 2.0 - 12));
             SetSilently(w.Slider2[j], position);
@@ -116,7 +109,7 @@ void GainEnter(FrmCtrl& w, int j)
 void FrequencyEnter(FrmCtrl& w, int j)
 {
     Handle(w, [&] {
-        if (const auto typed = Typed(w.Text4[j], w.Text4[j]->text())) {
+        if (const auto typed = TypedNumber(w.Text4[j])) {
             w.Text4[j]->setTextSilently(params::ClampFrequencyText(w.Text4[j]->text()));
             ApplyBand(w, j);
         }
@@ -130,7 +123,7 @@ void QEnter(FrmCtrl& w, int j, bool bandwidth)
     Handle(w, [&] {
         ui::NumBox* box = bandwidth ? w.Text50[j] : w.Text5[j];
         const QString t = box->text().trimmed().left(bandwidth ? 6 : 4);
-        const auto typed = Typed(box, t);
+        const auto typed = TypedNumber(box, t);
         if (!typed)
             return;
         int q = 0;

@@ -51,8 +51,7 @@ void StripHandler(FrmCtrl& w, int i, SetStatus (*set)(Editor&, int), SetStatus (
 // A value handler of a whole-page setting, with no follow-up.
 void PageHandler(FrmCtrl& w, SetStatus (*set)(Editor&))
 {
-    HandleValue(
-        w, [&] { return set(w); }, [] {});
+    Handle(w, [&] { set(w); });
 }
 
 // Enter in the filter frequency box: the nearest third-octave step.
@@ -177,11 +176,6 @@ template <class W, class F> void Fill(W* control, F write)
 int Bit(int slot, int addr, int k)
 {
     return (model::DevMem[slot].Mem[addr] >> k) & 1;
-}
-
-bool Ok(SetStatus s)
-{
-    return s != SetStatus::Failed;
 }
 
 // Every flag of a group is taken from its mask before the first setter

@@ -11,6 +11,7 @@
 #include "params/Quantisers.h"
 #include "params/gui/ChannelLevelGui.h"
 #include "params/gui/LinksGui.h"
+#include "params/gui/OutputEqGui.h"
 #include "ui/controls/BypassButton.h"
 #include "ui/controls/Figures.h"
 #include "ui/controls/NumBox.h"
@@ -82,9 +83,8 @@ void Check2_Click(FrmCtrl& w, int ch)
     HandleValue(
         w, [&] { return params::SetPhase(w, ch); },
         [&w, ch] {
-            // The output's curve, recomputed through its first band.
             if (ch >= 8)
-                eq::GraphBandEqOut(w, 5 * (ch - 8));
+                params::RedrawEqCurve(w, ch - 8);
             params::LinkPhase(w, ch);
         });
 }
@@ -92,14 +92,12 @@ void Check2_Click(FrmCtrl& w, int ch)
 void Check1_Click(FrmCtrl& w, int ch)
 {
     // A mute is never repeated on a stereo partner or link group.
-    HandleValue(
-        w, [&] { return params::SetMute(w, ch); }, [] {});
+    Handle(w, [&] { params::SetMute(w, ch); });
 }
 
 void Slider100_Change(FrmCtrl& w, int k)
 {
-    HandleValue(
-        w, [&] { return params::SetMasterVolume(w, k); }, [] {});
+    Handle(w, [&] { params::SetMasterVolume(w, k); });
 }
 
 void Text100_KeyEnter(FrmCtrl& w, int k)

@@ -36,10 +36,7 @@ int Flag(uint8_t mask, int k)
     return (mask >> k) & 1;
 }
 
-bool Ok(params::SetStatus s)
-{
-    return s != params::SetStatus::Failed;
-}
+using apply::Ok;
 
 // Step 11 and 13: level bypass and mutes are derived from their masks.
 bool DeriveLevelFlags(FrmCtrl&, int slot)

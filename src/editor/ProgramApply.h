@@ -1,5 +1,5 @@
-// The program apply: fills every control of the current slot's editor window
-// from its program image and calls each control's setter, as one ordered
+// The program apply: fills every control of an editor window from its slot's
+// program image and calls each control's setter, as one ordered
 // list of fill steps (ProgramApply.cpp). Whether frames leave is the
 // caller's TxInhibit.
 #pragma once

@@ -54,8 +54,7 @@ void Check9_Click(FrmCtrl& w, int k)
 
 void Slider3_Change(FrmCtrl& w, int i)
 {
-    HandleValue(
-        w, [&] { return params::SetMixLevel(w, i); }, [] {});
+    Handle(w, [&] { params::SetMixLevel(w, i); });
 }
 
 // Enter in a level box: "dB" and stray "d"/"B" are dropped, the number bounded

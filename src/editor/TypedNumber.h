@@ -8,13 +8,19 @@
 
 namespace editor {
 
-// The box's number, or nothing after the error path ran.
-inline std::optional<double> TypedNumber(ui::NumBox* box)
+// The number `text` reads as, or nothing after the box's error path ran.
+inline std::optional<double> TypedNumber(ui::NumBox* box, const QString& text)
 {
-    const std::optional<double> value = model::ParseNumber(box->text());
+    const std::optional<double> value = model::ParseNumber(text);
     if (!value)
         box->Fail();
     return value;
+}
+
+// The same for the box's own text.
+inline std::optional<double> TypedNumber(ui::NumBox* box)
+{
+    return TypedNumber(box, box->text());
 }
 
 } // namespace editor

@@ -1,6 +1,7 @@
 // The input equaliser window's band apply on its controls, and its band,
 // type, Flat Eq, graph, link-box and close handlers.
 #include "editor/face/Editor.h"
+#include "editor/face/MayClose.h"
 #include "eq/CurveStore.h"
 #include "eq/EqHandOver.h"
 #include "eq/windows/FrmEqIn.h"
@@ -185,11 +186,8 @@ void FrmEqIn::Command2_Click()
 
 bool FrmEqIn::Form_QueryUnload()
 {
-    if (!model::CommIdle) {
-        ui::ShowMessage(QStringLiteral("Please wait the last requested operation to be accomplished"),
-                        QStringLiteral("Close window"), ui::MsgIcon::Exclamation);
+    if (!editor::MayCloseWindow())
         return false;
-    }
     CallOffDrag();
     return true;
 }

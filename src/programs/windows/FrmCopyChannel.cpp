@@ -42,7 +42,7 @@ QString Mode(int n)
 } // namespace
 
 FrmCopyChannel::FrmCopyChannel(bool outputs, editor::Editor& editor)
-    : QDialog(editor.widget()), outputs_(outputs), editor_(editor), editorWidget_(editor.widget())
+    : QDialog(editor.widget()), outputs_(outputs), editor_(&editor)
 {
     setWindowTitle(outputs ? QStringLiteral("Output Copy") : QStringLiteral("Input Copy"));
     setObjectName(outputs ? QStringLiteral("FrmCopyOut") : QStringLiteral("FrmCopyInput"));
@@ -67,8 +67,9 @@ void FrmCopyChannel::Form_Load()
 {
     for (QComboBox* list : Combo1)
         list->clear();
+    const editor::Editor* w = editor_.get();
     for (int n = 0; n < 8; ++n) {
-        const QString name = editorWidget_ ? editor_.Label13[outputs_ ? 8 + n : n]->text() : QString();
+        const QString name = w ? w->Label13[outputs_ ? 8 + n : n]->text() : QString();
         for (QComboBox* list : Combo1)
             list->addItem(name);
     }
@@ -117,27 +118,23 @@ bool FrmCopyChannel::Accepts(int src, int dst) const
     return true;
 }
 
-bool FrmCopyChannel::EditorOpen() const
-{
-    return editorWidget_ && editor_.isOpen();
-}
-
 void FrmCopyChannel::Copy(int src, int dst)
 {
-    if (!EditorOpen())
+    editor::Editor* w = editor_.get();
+    if (!w)
         return;
     const ui::BusyPointer pointer(this);
     if (outputs_) {
-        params::CopyOutputChannel(editor_, src, dst);
-    } else if (params::CopyInputChannel(editor_, src, dst) != params::SetStatus::Failed &&
-               src / 2 != dst / 2 && StereoPair(dst / 2)) {
+        params::CopyOutputChannel(*w, src, dst);
+    } else if (params::CopyInputChannel(*w, src, dst) != params::SetStatus::Failed && src / 2 != dst / 2 &&
+               StereoPair(dst / 2)) {
         // A stereo destination takes the copy on its other input too.
-        params::CopyInputChannel(editor_, src, dst ^ 1);
+        params::CopyInputChannel(*w, src, dst ^ 1);
     }
     // A failure may have closed the editor: its boxes are then left alone.
-    if (!EditorOpen())
+    if (!editor_.get())
         return;
-    outputs_ ? params::DissolveOutputLinks(editor_) : params::DissolveInputLinks(editor_);
+    outputs_ ? params::DissolveOutputLinks(*w) : params::DissolveInputLinks(*w);
 }
 
 } // namespace programs

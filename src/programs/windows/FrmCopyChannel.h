@@ -5,16 +5,13 @@
 // into the editor that opened them only while it is open.
 #pragma once
 
+#include "editor/face/HeldEditor.h"
+
 #include <QDialog>
-#include <QPointer>
 #include <array>
 
 class QComboBox;
 class QPushButton;
-
-namespace editor {
-class Editor;
-}
 
 namespace programs {
 
@@ -35,12 +32,8 @@ private:
     bool Accepts(int src, int dst) const;
     void Copy(int src, int dst);
 
-    // True while the editor window still exists and is open.
-    bool EditorOpen() const;
-
     bool outputs_;
-    editor::Editor& editor_;
-    QPointer<QWidget> editorWidget_;
+    editor::HeldEditor editor_;
 };
 
 class FrmCopyInput : public FrmCopyChannel {

@@ -1,7 +1,6 @@
 // The buttons of the switch and configuration windows.
 #include "programs/windows/ModalOnEditor.h"
 
-#include "seams/Seams.h"
 #include "ui/ButtonRow.h"
 #include "ui/controls/Naming.h"
 

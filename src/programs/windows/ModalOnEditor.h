@@ -1,11 +1,9 @@
 // What the switch and configuration windows share: how the editor opens one
-// of them over its device, the close refusal while frames go out, and the
-// buttons they are built with.
+// of them over its device, and the buttons they are built with.
 #pragma once
 
 #include "editor/face/Editor.h"
 #include "editor/face/Handler.h"
-#include "model/Flags.h"
 #include "model/Globals.h"
 
 #include <QString>
