@@ -9,10 +9,6 @@ namespace model {
 namespace {
 constexpr int FactoryFilterFreq = 17; // 1000 Hz
 constexpr int FactoryMixLevel = 30;   // 0 dB
-// The input filter byte holds the type in bits 6 and 7 and the frequency
-// index in bits 0..4; bit 5 carries nothing.
-constexpr int InFiltTypeStep = 64;
-constexpr int InFiltFreqBits = 0x1F;
 
 int MemAt(const DevImage& image, int addr)
 {

@@ -33,6 +33,10 @@ inline constexpr int DelayUnitCount = SizeOf(DelayUnitText);
 inline constexpr int KneeCount = 101;     // knee in percent
 inline constexpr int XoTypeCount = 9;     // crossover type
 inline constexpr int InFiltTypeCount = 3; // input filter type
+// An input filter byte holds the type in bits 6 and 7 and the frequency
+// index in bits 0..4; bit 5 carries nothing.
+inline constexpr int InFiltTypeStep = 64;
+inline constexpr int InFiltFreqBits = 0x1F;
 inline constexpr int SwitchPresetCount = 10;
 inline constexpr int ProgramSlotCount = 6; // normal program slots
 

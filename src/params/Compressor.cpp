@@ -50,9 +50,14 @@ devlink::Request ToggleCompBypass(model::DevImage& image, BypassFlags& cmpByp, i
     return devlink::OutCompressorRequest(image, o, 0);
 }
 
+int CompressorPosition(const model::DevImage& image, int o, CompressorByte byte)
+{
+    return Block.position(image, o, byte);
+}
+
 CompressorPositions CompressorPositionsOf(const model::DevImage& image, int o)
 {
-    const auto at = [&](CompressorByte byte) { return Block.position(image, o, byte); };
+    const auto at = [&](CompressorByte byte) { return CompressorPosition(image, o, byte); };
     return {at(CompThresholdByte), at(CompRatioByte), at(CompKneeByte), at(CompReleaseByte),
             at(CompAttackByte)};
 }

@@ -45,6 +45,8 @@ devlink::Request SetCompAttack(model::DevImage& image, int o, int position);
 // while cmpByp[o] is non-zero.
 devlink::Request ToggleCompBypass(model::DevImage& image, BypassFlags& cmpByp, int o);
 
+// The slider that shows one byte of output o's block, bounded to its slider.
+int CompressorPosition(const model::DevImage& image, int o, CompressorByte byte);
 // The sliders that show output o's block, each byte bounded to its slider.
 CompressorPositions CompressorPositionsOf(const model::DevImage& image, int o);
 

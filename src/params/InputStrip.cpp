@@ -19,8 +19,6 @@ const std::array<QString, 3> InputFilterTypeText{QStringLiteral(" Bypass"), QStr
                                                  QStringLiteral("LowPass")};
 
 namespace {
-constexpr int FilterTypeStep = 64; // the type sits in bits 6 and 7, above the frequency index
-constexpr int LastFilterType = 2;
 constexpr int LastDeviation = 12;
 
 double OneIf(int choice)
@@ -95,8 +93,8 @@ InputFilterResult SetInputFilter(DevImage& image, InputRow& filtType, InputRow& 
     CheckInput(i);
     const int top = static_cast<int>(model::IsoFreqTable.size()) - 1;
     filtFreq[i] = static_cast<int16_t>(std::clamp(frequencyIndex, 0, top));
-    filtType[i] = static_cast<int16_t>(std::clamp(type, 0, LastFilterType));
-    image.Mem[model::MemInFilt[i]] = static_cast<uint8_t>(filtType[i] * FilterTypeStep + filtFreq[i]);
+    filtType[i] = static_cast<int16_t>(std::clamp(type, 0, model::InFiltTypeCount - 1));
+    image.Mem[model::MemInFilt[i]] = static_cast<uint8_t>(filtType[i] * model::InFiltTypeStep + filtFreq[i]);
     return {devlink::InputFilterRequest(image, i), InputFilterFrequencyText(filtFreq[i]), filtType[i] != 0};
 }
 

@@ -39,9 +39,14 @@ devlink::Request ToggleLimiterBypass(model::DevImage& image, BypassFlags& limByp
     return devlink::OutLimiterRequest(image, o);
 }
 
+int LimiterPosition(const model::DevImage& image, int o, LimiterByte byte)
+{
+    return Block.position(image, o, byte);
+}
+
 LimiterPositions LimiterPositionsOf(const model::DevImage& image, int o)
 {
-    const auto at = [&](LimiterByte byte) { return Block.position(image, o, byte); };
+    const auto at = [&](LimiterByte byte) { return LimiterPosition(image, o, byte); };
     return {at(LimThresholdByte), at(LimReleaseByte), at(LimAttackByte)};
 }
 

@@ -29,6 +29,8 @@ devlink::Request SetLimiterAttack(model::DevImage& image, int o, int position);
 // returns the frame with the block unchanged.
 devlink::Request ToggleLimiterBypass(model::DevImage& image, BypassFlags& limByp, int o);
 
+// The slider that shows one byte of output o's block, bounded to its slider.
+int LimiterPosition(const model::DevImage& image, int o, LimiterByte byte);
 // The sliders that show output o's block, each byte bounded to its slider.
 LimiterPositions LimiterPositionsOf(const model::DevImage& image, int o);
 

@@ -204,9 +204,11 @@ SetStatus SetValue(editor::Editor& w, DynamicsIndex which, int o)
 void ShowSection(editor::Editor& w, DynamicsSection section, int o)
 {
     const model::FlagGuard updating(model::Updating, true);
-    const auto& mem = model::DevMem[w.slot()].Mem;
+    const model::DevImage& image = model::DevMem[w.slot()];
     for (const DynamicsParam& p : SectionParams(section)) {
-        const int position = PositionOf(mem[size_t(BlockStart(section, o) + p.offset)], p.maximum);
+        const int position = section == DynamicsSection::Limiter
+                                 ? LimiterPosition(image, o, LimiterByte(p.offset))
+                                 : CompressorPosition(image, o, CompressorByte(p.offset));
         (w.*p.slider)[o]->setPosition(position);
         (w.*p.box)[o]->setTextSilently(DynamicsText(p, position));
         (w.*p.box)[o]->repaint();
