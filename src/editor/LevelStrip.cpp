@@ -33,10 +33,10 @@ void BuildLevelStrip(Controls& c, QWidget* parent, const Rect& frame, int ch)
         build::PollLabel(f, {870, 510, frame.width - 900, 240}, input ? "dBu" : "Lev [dBu ]", "Label15", ch);
     auto* zero = new QPushButton("0 dB", f);
     zero->setToolTip("Set gain to 0 dB");
-    c.Command12[ch] = Place(zero, {870, fader - 500, 560, 300}, "Command12", ch, who + " gain to 0 dB");
+    c.Command12[ch] = Place(zero, {870, fader - 500, 560, 300}, "Command12", ch);
     auto* bypass = new ui::BypassButton("Byp", f);
     bypass->setToolTip(input ? "Bypass Gain" : " Bypass Level");
-    c.Command90[ch] = Place(bypass, {870, fader - 140, 560, 300}, "Command90", ch, who + " level bypass");
+    c.Command90[ch] = Place(bypass, {870, fader - 140, 560, 300}, "Command90", ch);
     c.Text1[ch] = Place(new ui::NumBox(ui::boxes::ChannelGain, f), {90, frame.height - 480, 1260, 300},
                         "Text1", ch, who + " gain");
 }

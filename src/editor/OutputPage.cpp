@@ -96,8 +96,7 @@ void BuildEqualiser(Controls& c, QWidget* page, int o, const QString& who)
                              band + " gain fader");
         c.Text12[j] = Place(new ui::NumBox(ui::boxes::EqGain, e), {x + 600, 1800, 800, 300}, "Text12", j,
                             band + " gain");
-        c.Command6[j] =
-            Place(new ui::BypassButton("Byp", e), {x + 600, 2250, 800, 330}, "Command6", j, band + " bypass");
+        c.Command6[j] = Place(new ui::BypassButton("Byp", e), {x + 600, 2250, 800, 330}, "Command6", j);
     }
 }
 
@@ -127,8 +126,7 @@ void BuildCrossoverAndDelay(Controls& c, QWidget* page, int o, const QString& wh
     build::Label(d, {1900, 360, 500, 240}, "Adj");
     c.UpDown1[o] = Place(new ui::UpDown(0, 48, d), {2500, 270, 300, 420}, "UpDown1", o, who + " delay fine");
     build::Label(d, {2840, 360, 600, 240}, "Fine");
-    c.Command8[o] =
-        Place(new ui::BypassButton("Bypass", d), {120, 960, 1300, 390}, "Command8", o, who + " delay bypass");
+    c.Command8[o] = Place(new ui::BypassButton("Bypass", d), {120, 960, 1300, 390}, "Command8", o);
 }
 
 // Each parameter of a section a column: the value box, its slider under it
@@ -153,13 +151,11 @@ void BuildCompressorAndLimiter(Controls& c, QWidget* page, int o, const QString&
 {
     QGroupBox* cmp = build::Frame(page, {9480, 3450, 3780, 3090}, "RMS Compressor");
     BuildDynamics(c, cmp, o, who, params::DynamicsSection::Compressor);
-    c.Command5[o] = Place(new ui::BypassButton("Bypass", cmp), {90, 2610, 1200, 390}, "Command5", o,
-                          who + " compressor bypass");
+    c.Command5[o] = Place(new ui::BypassButton("Bypass", cmp), {90, 2610, 1200, 390}, "Command5", o);
     c.Command50[o] = Place(new QPushButton("RMS Compressor", cmp), {1400, 2610, 2250, 390}, "Command50", o);
     QGroupBox* lim = build::Frame(page, {13320, 3450, 2400, 3090}, "Peak Limiter");
     BuildDynamics(c, lim, o, who, params::DynamicsSection::Limiter);
-    c.Command7[o] = Place(new ui::BypassButton("Bypass", lim), {90, 2610, 1000, 390}, "Command7", o,
-                          who + " limiter bypass");
+    c.Command7[o] = Place(new ui::BypassButton("Bypass", lim), {90, 2610, 1000, 390}, "Command7", o);
     c.Command51[o] = Place(new QPushButton("P. Limiter", lim), {1150, 2610, 1200, 390}, "Command51", o);
 }
 

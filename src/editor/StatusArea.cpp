@@ -46,7 +46,6 @@ void BuildLeds(Controls& c, QWidget* w, int top)
             ->setAlignment(Qt::AlignCenter);
     c.Label6[8] = build::Label(panel, {4500, 150, 760, 240}, "Phantom", "Label6", 8);
     c.Label6[9] = build::Label(panel, {90, 2040, 1000, 240}, "Input Off", "Label6", 9);
-    const auto led = [](QWidget* parent) { return new ui::Led(parent); };
     Array<ui::Led, 8> Controls::*const rows[5] = {&Controls::Shape7, &Controls::Shape6, &Controls::Shape5,
                                                   &Controls::Shape4, &Controls::Shape3};
     const char* const names[5] = {"Shape7", "Shape6", "Shape5", "Shape4", "Shape3"};
@@ -56,12 +55,12 @@ void BuildLeds(Controls& c, QWidget* w, int top)
         column->setAccessibleName(who + " LEDs");
         c.Frame23[i] = column;
         for (int r = 0; r < 5; ++r)
-            (c.*rows[r])[i] = Place(led(column), {105, 90 + 300 * r, 180, 180}, names[r], i,
+            (c.*rows[r])[i] = Place(new ui::Led(column), {105, 90 + 300 * r, 180, 180}, names[r], i,
                                     who + " " + QString(LedRows[r]).toLower() + " LED");
         c.Shape8[i] =
-            Place(led(panel), {1255 + 410 * i, 2070, 180, 180}, "Shape8", i, who + " input off LED");
+            Place(new ui::Led(panel), {1255 + 410 * i, 2070, 180, 180}, "Shape8", i, who + " input off LED");
     }
-    c.Shape1 = Place(led(panel), {4760, 480, 180, 180}, "Shape1", -1, "Phantom LED");
+    c.Shape1 = Place(new ui::Led(panel), {4760, 480, 180, 180}, "Shape1", -1, "Phantom LED");
 }
 
 void BuildLinks(Controls& c, QWidget* w, int top)
@@ -91,7 +90,7 @@ QPushButton* Button(QWidget* parent, const build::Rect& r, const QString& captio
     auto* b = new QPushButton(caption, parent);
     if (!tip.isEmpty())
         b->setToolTip(tip);
-    return Place(b, r, family, index, tip.isEmpty() ? caption.trimmed() : tip);
+    return Place(b, r, family, index);
 }
 
 void BuildButtons(Controls& c, QWidget* w, int top)
