@@ -79,9 +79,9 @@ void WireAutoMixerDucker(FrmCtrl& w)
         QObject::connect(w.Check8[k], &QCheckBox::clicked, &w, [win, k] { Check8_Click(*win, k); });
     QObject::connect(w.Command16, &QPushButton::clicked, &w, [win] { Command16_Click(*win); });
     QObject::connect(w.Command14, &QPushButton::clicked, &w,
-                     [win] { programs::ShowOverEditor<dynamics::FrmAM>(*win, win); });
+                     [win] { programs::ShowOverEditor<dynamics::FrmAM>(*win, *win); });
     QObject::connect(w.Command15, &QPushButton::clicked, &w,
-                     [win] { programs::ShowOverEditor<dynamics::FrmDucker>(*win, win); });
+                     [win] { programs::ShowOverEditor<dynamics::FrmDucker>(*win, *win); });
 }
 
 namespace apply {

@@ -17,7 +17,7 @@ namespace {
 void Command10_Click(FrmCtrl& w, int i)
 {
     HandleView(w, [&] {
-        eq::FrmEqIn window(i, &w, &w);
+        eq::FrmEqIn window(i, w, &w);
         window.exec();
     });
 }

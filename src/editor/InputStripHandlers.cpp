@@ -139,7 +139,7 @@ void WireStrip(FrmCtrl& w, int i)
     QObject::connect(w.Check5[i], &QCheckBox::clicked, &w,
                      [&w, i] { StripHandler(w, i, params::SetNoiseGateEnable, params::LinkNoiseGate); });
     QObject::connect(w.Command13[i], &QPushButton::clicked, &w,
-                     [&w, i] { ShowModal<dynamics::FrmNG>(w, i, &w, &w); });
+                     [&w, i] { ShowModal<dynamics::FrmNG>(w, i, w, &w); });
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(AutoMixerDuckerTest, ConfirmStaysRedAfterAFailedSend)
     tick(again, 2);
     tick(again, 2);
     EXPECT_FALSE(params::ShowsRed(again->Command16));
-    dynamics::FrmDucker ducker(again);
+    dynamics::FrmDucker ducker(*again);
     EXPECT_FALSE(params::ShowsRed(ducker.Command1));
 }
 

@@ -348,7 +348,7 @@ TEST_F(InputStripTest, PicturesOfTheInputsPageAndItsNamedWindows)
     EXPECT_TRUE(w->grab().save(folder + "/inputs-page.png"));
     w->SetTab(10); // the overview labels each input's feedback or equaliser block
     EXPECT_TRUE(w->grab().save(folder + "/inputs-overview.png"));
-    dynamics::FrmNG gate(2, w);
+    dynamics::FrmNG gate(2, *w);
     gate.adjustSize();
     EXPECT_TRUE(gate.grab().save(folder + "/noise-gate.png"));
     programs::FrmEditLabel names(*w);

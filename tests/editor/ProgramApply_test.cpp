@@ -176,7 +176,7 @@ TEST_F(ProgramApplyTest, AFileLoadSendsTheTimesAndPairsTheApplyOnlyShows)
     // The windows show the file's values.
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(w->Check11[k]->isChecked(), k == 0 || k == 2) << k;
-    dynamics::FrmDucker ducker(w);
+    dynamics::FrmDucker ducker(*w);
     EXPECT_EQ(ducker.Text1[1]->text(), "45");
     EXPECT_EQ(ducker.Text1[2]->text(), "6");
 }

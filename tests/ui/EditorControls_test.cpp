@@ -69,13 +69,13 @@ protected:
     std::vector<std::unique_ptr<QWidget>> openWindows(editor::FrmCtrl* w)
     {
         std::vector<std::unique_ptr<QWidget>> windows;
-        windows.emplace_back(new dynamics::FrmAM(w));
-        windows.emplace_back(new dynamics::FrmDucker(w));
-        windows.emplace_back(new dynamics::FrmNG(2, w));
+        windows.emplace_back(new dynamics::FrmAM(*w));
+        windows.emplace_back(new dynamics::FrmDucker(*w));
+        windows.emplace_back(new dynamics::FrmNG(2, *w));
         auto* limiter = new dynamics::FrmLimiter(*w);
         limiter->Form_Load(1);
         windows.emplace_back(limiter);
-        windows.emplace_back(new eq::FrmEqIn(0, w));
+        windows.emplace_back(new eq::FrmEqIn(0, *w));
         windows.emplace_back(new eq::FrmSelFilter(w));
         windows.emplace_back(new devlink::FrmVersion(w));
         windows.emplace_back(new programs::FrmConfigure(w));

@@ -30,11 +30,8 @@ const QString AreYouSure = QStringLiteral("                Are you sure?");
 
 } // namespace
 
-FrmAM::FrmAM(editor::Editor* editor, QWidget* parent)
-    : QDialog(parent   ? parent
-              : editor ? editor->widget()
-                       : nullptr),
-      slot_(editor ? editor->slot() : model::CurDev), editor_(editor)
+FrmAM::FrmAM(editor::Editor& editor, QWidget* parent)
+    : QDialog(parent ? parent : editor.widget()), slot_(editor.slot()), editor_(&editor)
 {
     setObjectName(QStringLiteral("FrmAM"));
     setWindowTitle(QStringLiteral("Automixer"));

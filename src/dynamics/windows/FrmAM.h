@@ -26,9 +26,9 @@ namespace dynamics {
 class FrmAM : public QDialog {
     Q_OBJECT
 public:
-    // On the device of `editor` (the current device without one), over
-    // `editor` unless another parent is given.
-    explicit FrmAM(editor::Editor* editor, QWidget* parent = nullptr);
+    // On the device of `editor`, over `editor` unless another parent is
+    // given.
+    explicit FrmAM(editor::Editor& editor, QWidget* parent = nullptr);
 
     QCheckBox* Check7 = nullptr;
     std::array<QRadioButton*, 2> Option1{};

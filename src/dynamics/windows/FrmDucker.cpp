@@ -56,11 +56,8 @@ struct HandlerRunning {
 
 } // namespace
 
-FrmDucker::FrmDucker(editor::Editor* editor, QWidget* parent)
-    : QDialog(parent   ? parent
-              : editor ? editor->widget()
-                       : nullptr),
-      slot_(editor ? editor->slot() : model::CurDev), editor_(editor)
+FrmDucker::FrmDucker(editor::Editor& editor, QWidget* parent)
+    : QDialog(parent ? parent : editor.widget()), slot_(editor.slot()), editor_(&editor)
 {
     setObjectName(QStringLiteral("FrmDucker"));
     setWindowTitle(QStringLiteral("Ducker edit parameters"));

@@ -23,9 +23,9 @@ namespace dynamics {
 class FrmDucker : public QDialog {
     Q_OBJECT
 public:
-    // On the device of `editor` (the current device without one), over
-    // `editor` unless another parent is given.
-    explicit FrmDucker(editor::Editor* editor, QWidget* parent = nullptr);
+    // On the device of `editor`, over `editor` unless another parent is
+    // given.
+    explicit FrmDucker(editor::Editor& editor, QWidget* parent = nullptr);
 
     std::array<QCheckBox*, 8> Check8{};
     QPushButton* Command1 = nullptr; // "Confirm"

@@ -51,9 +51,8 @@ QString EnableTip(int on)
 
 } // namespace
 
-FrmNG::FrmNG(int selIn, editor::Editor* editor, QWidget* parent)
-    : QDialog(parent), SelIn(std::clamp(selIn, 0, 7)), slot_(editor ? editor->slot() : model::CurDev),
-      editor_(editor)
+FrmNG::FrmNG(int selIn, editor::Editor& editor, QWidget* parent)
+    : QDialog(parent), SelIn(std::clamp(selIn, 0, 7)), slot_(editor.slot()), editor_(&editor)
 {
     setObjectName(QStringLiteral("FrmNG"));
     const QString who = ui::ChannelWords(SelIn) + " noise gate ";

@@ -20,9 +20,9 @@ namespace dynamics {
 class FrmNG : public QDialog {
     Q_OBJECT
 public:
-    // The gate of input `selIn` of the device of `editor` (the current device
-    // without one), mirrored onto `editor`.
-    FrmNG(int selIn, editor::Editor* editor, QWidget* parent = nullptr);
+    // The gate of input `selIn` of the device of `editor`, mirrored onto
+    // `editor`.
+    FrmNG(int selIn, editor::Editor& editor, QWidget* parent = nullptr);
 
     const int SelIn;
     QCheckBox* Check5 = nullptr;

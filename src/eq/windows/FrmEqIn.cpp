@@ -65,9 +65,8 @@ void ShowText(ui::NumBox* box, const QString& text)
 
 } // namespace
 
-FrmEqIn::FrmEqIn(int selIn, editor::Editor* editor, QWidget* parent)
-    : QDialog(parent), SelIn(std::clamp(selIn, 0, 7)), slot_(editor ? editor->slot() : model::CurDev),
-      editor_(editor)
+FrmEqIn::FrmEqIn(int selIn, editor::Editor& editor, QWidget* parent)
+    : QDialog(parent), SelIn(std::clamp(selIn, 0, 7)), slot_(editor.slot()), editor_(&editor)
 {
     ui::NameControl(this, "FrmEqIn", -1, "Inputs equaliser");
     setWindowTitle("Inputs EQ");

@@ -31,9 +31,9 @@ class GraphCanvas;
 class FrmEqIn : public QDialog {
     Q_OBJECT
 public:
-    // Input `selIn` of the slot of `editor` (of the current device without
-    // one); the link boxes are mirrored onto `editor` while it is open.
-    FrmEqIn(int selIn, editor::Editor* editor, QWidget* parent = nullptr);
+    // Input `selIn` of the slot of `editor`; the link boxes are mirrored onto
+    // `editor` while it is open.
+    FrmEqIn(int selIn, editor::Editor& editor, QWidget* parent = nullptr);
     ~FrmEqIn() override;
 
     int SelIn; // the input shown; follows the tabs

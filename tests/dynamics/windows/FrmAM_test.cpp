@@ -47,7 +47,7 @@ TEST_F(FrmAMTest, OpensOnTheStoredSettingsAndSendsNothing)
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
     const std::size_t mark = frameLog().size();
-    dynamics::FrmAM am(w);
+    dynamics::FrmAM am(*w);
     EXPECT_EQ(am.windowTitle(), "Automixer");
     EXPECT_EQ(entries(am), (std::vector<int>{0, 30, 48, 60, 70, 78, 85, 90}));
     EXPECT_EQ(am.Combo1[2]->currentText(), "-4.8");
@@ -70,7 +70,7 @@ TEST_F(FrmAMTest, TheTableStaysIncreasingAndIsSentOnlyByStore)
 {
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
-    dynamics::FrmAM am(w);
+    dynamics::FrmAM am(*w);
     struct Case {
         int k, chosen, kept;
     };
@@ -114,7 +114,7 @@ TEST_F(FrmAMTest, ModeAndLevelGoOutAtOnce)
 {
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
-    dynamics::FrmAM am(w);
+    dynamics::FrmAM am(*w);
     const std::size_t mark = frameLog().size();
     const std::size_t pausesBefore = pauses->pauses().size();
     am.Option1[1]->click();
@@ -153,7 +153,7 @@ TEST_F(FrmAMTest, BytesBeyondTheirControlsShowBounded)
     editor::FrmCtrl* w = open(0);
     ASSERT_TRUE(w);
     const std::size_t mark = frameLog().size();
-    dynamics::FrmAM am(w);
+    dynamics::FrmAM am(*w);
     EXPECT_TRUE(am.Option1[1]->isChecked());
     EXPECT_TRUE(am.Frame3->isEnabled());
     EXPECT_EQ(am.Combo1[7]->currentIndex(), 200);
@@ -169,7 +169,7 @@ TEST_F(FrmAMTest, ActiveIsMirroredOnlyOntoAnOpenEditor)
 {
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
-    dynamics::FrmAM am(w);
+    dynamics::FrmAM am(*w);
     EXPECT_FALSE(am.Check7->isChecked());
     const std::size_t mark = frameLog().size();
     am.Check7->click();
@@ -198,7 +198,7 @@ TEST_F(FrmAMTest, Picture)
         GTEST_SKIP();
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
-    dynamics::FrmAM am(w);
+    dynamics::FrmAM am(*w);
     choose(am, 3, 65);
     QDir().mkpath(folder);
     EXPECT_TRUE(am.grab().save(folder + "/FrmAM-nom.png"));

@@ -26,7 +26,7 @@ TEST_F(FrmDuckerTest, OpensOnTheStoredTimesAndLevels)
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
     const std::size_t mark = frameLog().size();
-    dynamics::FrmDucker ducker(w);
+    dynamics::FrmDucker ducker(*w);
     EXPECT_EQ(ducker.windowTitle(), "Ducker edit parameters");
     const char* const texts[] = {"30", "11", "3", "-40", nullptr, "-74"};
     for (int i : {0, 1, 2, 3, 5})
@@ -46,7 +46,7 @@ TEST_F(FrmDuckerTest, EachSliderStoresItsByteAndSendsItsFrame)
 {
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
-    dynamics::FrmDucker ducker(w);
+    dynamics::FrmDucker ducker(*w);
     struct Case {
         int i;
         Qt::Key key; // End: the top, Home: the bottom
@@ -79,7 +79,7 @@ TEST_F(FrmDuckerTest, PriorityBoxesAreMirroredAndConfirmedTogether)
 {
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
-    dynamics::FrmDucker ducker(w);
+    dynamics::FrmDucker ducker(*w);
     const std::size_t mark = frameLog().size();
     ducker.Check8[3]->click();
     EXPECT_TRUE(w->Check8[3]->isChecked());
@@ -113,7 +113,7 @@ TEST_F(FrmDuckerTest, AFailedConfirmStaysRedAndTheClosedEditorIsLeftAlone)
 {
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
-    dynamics::FrmDucker ducker(w);
+    dynamics::FrmDucker ducker(*w);
     ducker.Check8[4]->click();
     EXPECT_TRUE(w->Check8[4]->isChecked());
     sim().addFault(DropAt(sim().framesReceived() + 1));
@@ -139,7 +139,7 @@ TEST_F(FrmDuckerTest, Picture)
         GTEST_SKIP();
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
-    dynamics::FrmDucker ducker(w);
+    dynamics::FrmDucker ducker(*w);
     ducker.Check8[1]->click();
     ducker.Check8[6]->click();
     QDir().mkpath(folder);

@@ -28,7 +28,7 @@ TEST_F(FrmNGTest, EnablingInputSixSendsItsGateAndTicksTheEditor)
 {
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
-    dynamics::FrmNG gate(5, w);
+    dynamics::FrmNG gate(5, *w);
     EXPECT_EQ(gate.windowTitle(), "Noise Gate - Inp6  ");
     EXPECT_EQ(gate.Text6->text(), "-76");
     EXPECT_EQ(gate.Text7->text(), "10");
@@ -49,7 +49,7 @@ TEST_F(FrmNGTest, TypedValuesGoToTheNearestStep)
 {
     editor::FrmCtrl* w = openOffline();
     ASSERT_TRUE(w);
-    dynamics::FrmNG gate(0, w);
+    dynamics::FrmNG gate(0, *w);
     struct Case {
         ui::NumBox* box;
         const char* typed;
@@ -76,7 +76,7 @@ TEST_F(FrmNGTest, TheCopyReachesTheStereoPartnerOrTheGroupOfTheSameMode)
     ASSERT_TRUE(w);
     model::StereoLinkIn[0][1] = true;
     {
-        dynamics::FrmNG gate(3, w);
+        dynamics::FrmNG gate(3, *w);
         const std::size_t mark = frameLog().size();
         gate.Check5->click();
         const auto frames = framesSince(mark);
@@ -86,7 +86,7 @@ TEST_F(FrmNGTest, TheCopyReachesTheStereoPartnerOrTheGroupOfTheSameMode)
     }
     model::InLinked[0] = {1, 0, 1, 0, 0, 0, 1, 0};
     model::DevRec[0].MicLine[6] = 0;
-    dynamics::FrmNG gate(2, w);
+    dynamics::FrmNG gate(2, *w);
     const std::size_t mark = frameLog().size();
     gate.Check5->click();
     const auto frames = framesSince(mark);
@@ -101,7 +101,7 @@ TEST_F(FrmNGTest, AFailedFrameEndsTheCopyAndTheClosedEditorIsLeftAlone)
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
     model::StereoLinkIn[0][1] = true;
-    dynamics::FrmNG gate(3, w);
+    dynamics::FrmNG gate(3, *w);
     const std::size_t mark = frameLog().size();
     sim().addFault(DropAt(sim().framesReceived() + 1));
     messages->expect("Device @ IP:127.0.0.2 will be disconnected", "Communication problem");
@@ -150,7 +150,7 @@ TEST_P(FrmNGFailureTest, TheCopyStopsAtTheFailedFrame)
         for (int k : targets)
             ticked.push_back(w->Check5[k]->isChecked());
         {
-            dynamics::FrmNG gate(2, w);
+            dynamics::FrmNG gate(2, *w);
             const std::size_t mark = failAt(c.n);
             if (c.start == Step)
                 QTest::keyClick(gate.Slider3, Qt::Key_Up);

@@ -60,7 +60,7 @@ protected:
     eq::FrmEqIn& reopen(int in)
     {
         window.reset();
-        window = std::make_unique<eq::FrmEqIn>(in, editor);
+        window = std::make_unique<eq::FrmEqIn>(in, *editor);
         return *window;
     }
 
