@@ -11,6 +11,7 @@
 #include "params/InputStrip.h"
 #include "params/StereoPairs.h"
 #include "params/gui/ChannelCopyGui.h"
+#include "params/gui/QuietWrite.h"
 #include "ui/controls/Figures.h"
 #include "ui/controls/NumBox.h"
 #include "ui/controls/Slider.h"
@@ -55,19 +56,6 @@ Run RunSteps(const editor::Editor& w, FramePlan plan)
     Run run{std::move(plan), {}};
     run.result = RunPlan(w.slot(), Image(w), Record(w), run.plan);
     return run;
-}
-
-// A write by code that raises no handler.
-template <class W, class F> void Quietly(W* widget, F write)
-{
-    const model::FlagGuard updating(model::Updating, true);
-    const QSignalBlocker block(widget);
-    write(widget);
-}
-
-void SelectQuietly(QComboBox* list, int index)
-{
-    Quietly(list, [index](QComboBox* c) { c->setCurrentIndex(index); });
 }
 
 // The strip's block for the suppressor (FBK, 0) or the equaliser (1).
