@@ -16,11 +16,6 @@
 
 namespace app {
 
-double DpiFactorFor(double pixelsPerInch)
-{
-    return (72.0 / pixelsPerInch) / 0.75;
-}
-
 bool ScreenTooSmall(int width, int height)
 {
     return width < 800 && height < 600;
@@ -53,7 +48,8 @@ bool frmSplash::Form_Load()
     });
     // model::ProgramVersion is fixed at "V1.1.1".
     const QScreen* screen = QGuiApplication::primaryScreen();
-    model::DpiFactor = DpiFactorFor(screen ? screen->logicalDotsPerInchX() : 96.0);
+    // No display scale is computed: every window and graph is laid out at 96
+    // dots per inch and Qt's device-pixel scaling enlarges it as a whole.
     model::DecimalComma = DecimalCommaFor(GetLocaleString(0, LocaleILanguage));
     if (screen && ScreenTooSmall(screen->size().width(), screen->size().height()))
         ui::ShowMessage("Minimum display resolution is 800x600", "Warning");

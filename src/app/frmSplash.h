@@ -13,9 +13,6 @@ namespace app {
 
 class MDIFrmMain;
 
-// (72 / pixels per inch) / 0.75, the two divisions in that order.
-double DpiFactorFor(double pixelsPerInch);
-
 // True when a screen is below 800 x 600 on both sides.
 bool ScreenTooSmall(int width, int height);
 

@@ -187,7 +187,7 @@ void FrmCtrl::Form_Load()
             Frame31[o]->setVisible(true);
             SetOffset(*this, o);
         }
-        if (!LoadProgramInWindow())
+        if (!LoadProgramInWindow(*this))
             for (int o = 0; o < 8; ++o)
                 eq::RedrawGraphOut(*this, o + 8);
     }

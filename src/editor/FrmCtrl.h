@@ -6,7 +6,6 @@
 #pragma once
 
 #include "editor/face/Editor.h"
-#include "params/SetStatus.h"
 
 #include <QTimer>
 #include <QWidget>

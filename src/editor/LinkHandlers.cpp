@@ -7,6 +7,7 @@
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+#include "params/gui/ChannelCopyGui.h"
 #include "params/gui/InputStripGui.h"
 #include "params/gui/LinksGui.h"
 #include "params/gui/QuietWrite.h"
@@ -59,7 +60,7 @@ void Check11_Click(FrmCtrl& w, int k)
             params::SetInputLinkGroup(w, 2 * k);
             params::SetInputLinkGroup(w, 2 * k + 1);
         }
-        params::SetStereoLinkIn(w, k);
+        params::SetStereoLinkIn(w, k, params::InputCopySteps);
     });
 }
 

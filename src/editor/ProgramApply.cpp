@@ -5,7 +5,6 @@
 
 #include "editor/ApplySteps.h"
 #include "editor/FrmCtrl.h"
-#include "editor/Registry.h"
 #include "eq/windows/OutputPlot.h"
 #include "link/CommandData.h"
 #include "model/DevImage.h"
@@ -260,12 +259,6 @@ void StepProgress(FrmCtrl& w)
 {
     if (model::TransferFlag)
         w.ProgressBar1->setValue(w.ProgressBar1->value() + 1);
-}
-
-bool LoadProgramInWindow()
-{
-    FrmCtrl* w = DevWindow(model::CurDev);
-    return w && LoadProgramInWindow(*w);
 }
 
 std::function<bool()> ApplyTo(FrmCtrl& w)

@@ -25,8 +25,6 @@ void StandInForFillStep(const QString& name, FillStep standIn);
 
 // Applies its slot's image to window w. False when a step ended it.
 bool LoadProgramInWindow(FrmCtrl& w);
-// The same on DevWindow(CurDev); false when that slot has no window.
-bool LoadProgramInWindow();
 // The apply on w as the program windows run it once a program is in: the
 // button bar hands it to them.
 std::function<bool()> ApplyTo(FrmCtrl& w);

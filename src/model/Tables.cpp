@@ -2,7 +2,6 @@
 #include "model/Tables.h"
 
 #include "model/Numbers.h"
-#include "model/Reset.h"
 
 #include <cmath>
 
@@ -61,11 +60,5 @@ const std::array<double, 97> BwTable = MakeBwTable();
 const double TwipsPerDecade = GraphWidth / GraphSpan();
 
 const double PointsPerDecade = (575 / GraphDpiFactor) / GraphSpan();
-
-double DpiFactor = 1.0;
-
-namespace {
-const ResetHook resetDisplayScale([] { DpiFactor = 1.0; });
-} // namespace
 
 } // namespace model

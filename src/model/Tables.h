@@ -95,10 +95,6 @@ inline constexpr double GraphMidY = 2895.0 / 2;
 // Horizontal twips per decade of the marker area (20 Hz .. 20 kHz over GraphWidth).
 extern const double TwipsPerDecade;
 
-// Display scale the start-up reads from the screen, 1.0 at 96 pixels per inch.
-// The graphs do not follow it: see GraphDpiFactor.
-extern double DpiFactor;
-
 // The response graphs are laid out at 96 dots per inch, as every window is,
 // whatever the display's scale: each graph constant is computed at this
 // factor, and Qt's device-pixel scaling enlarges grid, curve and labels alike.

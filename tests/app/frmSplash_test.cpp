@@ -45,11 +45,8 @@ TEST(ModCountry, QtLocalesGiveThePlatformLanguageIds)
     EXPECT_EQ(app::GetLocaleString(0, 2), "");
 }
 
-TEST(Splash, DisplayScaleAndScreenSize)
+TEST(Splash, SmallScreenWarning)
 {
-    EXPECT_EQ(app::DpiFactorFor(96), 1.0);
-    EXPECT_EQ(app::DpiFactorFor(120), 0.7999999999999999);
-    EXPECT_EQ(app::DpiFactorFor(144), 0.6666666666666666);
     struct Case {
         int width, height;
         bool warn;
@@ -77,7 +74,6 @@ TEST_F(SplashTest, LoadSetsTheStartValuesAndTheTimerHandsOverToTheMainWindow)
     app::frmSplash splash(guard);
     ASSERT_TRUE(splash.Form_Load());
     EXPECT_EQ(model::AppDir, dataDir());
-    EXPECT_EQ(model::DpiFactor, 1.0); // the offscreen screen has 96 dpi
     EXPECT_EQ(model::ProgramVersion, "V1.1.1");
     EXPECT_TRUE(splash.Timer1.isActive());
     EXPECT_EQ(splash.Timer1.interval(), 2000);

@@ -120,8 +120,7 @@ TEST_F(AutoMixerDuckerTest, ApplyDropsAPendingPriorityChoiceAndItsRedConfirm)
     ASSERT_TRUE(w);
     tick(w, 4);
     ASSERT_TRUE(params::ShowsRed(w->Command16));
-    model::CurDev = 0;
-    ASSERT_TRUE(editor::LoadProgramInWindow());
+    ASSERT_TRUE(editor::LoadProgramInWindow(*w));
     EXPECT_FALSE(w->Check8[4]->isChecked());
     EXPECT_FALSE(params::ShowsRed(w->Command16));
 }
@@ -152,8 +151,7 @@ TEST_F(AutoMixerDuckerTest, ApplyWithSendingSendsTheFactorySettings)
     editor::FrmCtrl* w = openUsb();
     ASSERT_TRUE(w);
     const std::size_t mark = frameLog().size();
-    model::CurDev = 0;
-    ASSERT_TRUE(editor::LoadProgramInWindow());
+    ASSERT_TRUE(editor::LoadProgramInWindow(*w));
     std::vector<std::string> settings;
     int crosspoints = 0;
     for (const sim::Frame& f : framesSince(mark)) {

@@ -469,7 +469,7 @@ TEST_F(CrossoverDelayTest, TheApplyStopsAtTheFirstFailedCrossoverFrame)
     silent.command = 0x04;
     sim().addFault(silent);
     messages->expect(" The system will be close the communication with this device", "Communication problem");
-    EXPECT_FALSE(editor::LoadProgramInWindow());
+    EXPECT_FALSE(editor::LoadProgramInWindow(*w));
     int crossovers = 0;
     for (const sim::Frame& f : framesSince(mark))
         crossovers += f[3] == 0x04;

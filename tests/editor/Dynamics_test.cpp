@@ -283,8 +283,9 @@ TEST_F(DynamicsTest, EverySliderHasItsCaptionUnderIt)
                     EXPECT_NEAR(lines[k].center().x(), s.center().x(), 1.5) << what;
                     EXPECT_GE(lines[k].left(), 2) << what;
                     EXPECT_LE(lines[k].right(), frame->width() - 3) << what;
-                    if (k < previous.size())
+                    if (k < previous.size()) {
                         EXPECT_GE(lines[k].left() - previous[k].right(), 3) << what << " line " << k;
+                    }
                 }
                 previous = lines;
             }

@@ -12,6 +12,7 @@
 #include "link/DeviceSlots.h"
 #include "link/windows/DeviceWindows.h"
 #include "link/windows/EditorRegistry.h"
+#include "model/DevImage.h"
 #include "model/EditorState.h"
 
 #include "ui/controls/NumBox.h"

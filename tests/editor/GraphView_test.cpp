@@ -152,13 +152,11 @@ TEST_F(GraphViewTest, EveryOpeningShowsTheMagnitudeView)
     EXPECT_EQ(HighestPoint(picture, eq::OutputColour(2)).row, 94); // the flat 0 dB line
 }
 
-// Start-up records a display scale of 0.8 on a 120 dpi screen, then the main
-// window loads. The graphs keep their 96 dpi geometry: a +10 dB peak at 1 kHz
-// lies where the +10 dB and 1 kHz grid lines cross, and a display that scales
-// each pixel by 1.25 shows the curve on the same grid line.
-TEST_F(GraphViewTest, AtDisplayScale08OneKilohertzPlotsOnItsGridColumn)
+// The graphs keep their 96 dpi geometry whatever the display: a +10 dB peak
+// at 1 kHz lies where the +10 dB and 1 kHz grid lines cross, and a 120 dpi
+// display that scales each pixel by 1.25 shows the curve on the same grid line.
+TEST_F(GraphViewTest, AtDisplayScale125OneKilohertzPlotsOnItsGridColumn)
 {
-    model::DpiFactor = 0.8;
     app::MDIFrmMain main;
     ASSERT_TRUE(main.MDIForm_Load());
     editor::FrmCtrl* w = openTcp();

@@ -9,6 +9,7 @@
 #include "model/Flags.h"
 #include "model/Globals.h"
 #include "model/MemoryMap.h"
+#include "params/gui/ChannelCopyGui.h"
 #include "params/gui/InputStripGui.h"
 #include "programs/windows/FrmEditLabel.h"
 #include "ui/controls/Figures.h"
@@ -184,29 +185,17 @@ TEST_F(InputStripTest, SwitchesOfTheWholeProcessorAndTheGateEnable)
 
 namespace {
 
-// A stand-in in the place of a follow-up another family registers, for as
-// long as it lives; the registered one is back afterwards.
-template <class F> class StandIn {
-public:
-    StandIn(F& slot, F standIn) : slot_(slot), saved_(std::exchange(slot, std::move(standIn))) {}
-    ~StandIn() { slot_ = std::move(saved_); }
-    StandIn(const StandIn&) = delete;
-    StandIn& operator=(const StandIn&) = delete;
-
-private:
-    F& slot_;
-    F saved_;
-};
-
-// A pair's "Stereo Mode" box ticked or cleared by code, and the pair setter.
-params::SetStatus SetPair(editor::FrmCtrl* w, int k, bool stereo)
+// A pair's "Stereo Mode" box ticked or cleared by code, and the pair setter
+// with the given channel copy (the editor's own by default).
+params::SetStatus SetPair(editor::FrmCtrl* w, int k, bool stereo,
+                          const params::PairCopySteps& copy = params::InputCopySteps)
 {
     {
         const model::FlagGuard updating(model::Updating, true);
         const QSignalBlocker block(w->Check11[k]);
         w->Check11[k]->setChecked(stereo);
     }
-    return params::SetStereoLinkIn(*w, k);
+    return params::SetStereoLinkIn(*w, k, copy);
 }
 
 class InputStripFailureTest : public FailureFixture {};
@@ -217,12 +206,12 @@ TEST_F(InputStripTest, StereoPairLinksWithItsNamesAndUnlinksWithTheMaskAlone)
 {
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
-    const StandIn<params::PairCopySteps> noCopy(params::StereoCopyHook(), {});
-    ASSERT_EQ(SetPair(w, 0, true), params::SetStatus::Sent);
-    ASSERT_EQ(SetPair(w, 3, true), params::SetStatus::Sent);
+    const params::PairCopySteps noCopy;
+    ASSERT_EQ(SetPair(w, 0, true, noCopy), params::SetStatus::Sent);
+    ASSERT_EQ(SetPair(w, 3, true, noCopy), params::SetStatus::Sent);
     w->Check4[2]->click(); // input 3 unbalanced: input 4 follows it
     std::size_t mark = frameLog().size();
-    EXPECT_EQ(SetPair(w, 1, true), params::SetStatus::Sent);
+    EXPECT_EQ(SetPair(w, 1, true, noCopy), params::SetStatus::Sent);
     auto frames = hexSince(mark);
     ASSERT_EQ(frames.size(), 1u + 2u + 6u);
     EXPECT_EQ(frames[0], "F0 46 00 11 03 CF 00 00 0B 00 00 00 F7"); // pairs 1, 2 and 4 at 975
@@ -287,7 +276,7 @@ TEST_P(InputStripFailureTest, StereoPairingStopsAtTheFailedFrame)
     editor::FrmCtrl* w = openLink();
     ASSERT_TRUE(w);
     int copies = 0;
-    params::StereoCopyHook() = [&](editor::Editor&, int left, int right) {
+    const params::PairCopySteps oneFrameCopy = [&](editor::Editor&, int left, int right) {
         EXPECT_EQ(left, 2);
         EXPECT_EQ(right, 3);
         return params::FramePlan{
@@ -303,7 +292,7 @@ TEST_P(InputStripFailureTest, StereoPairingStopsAtTheFailedFrame)
         const bool rightBalanced = w->Check4[3]->isChecked();
         copies = 0;
         const std::size_t mark = failAt(n);
-        EXPECT_EQ(SetPair(w, 1, true), params::SetStatus::Failed);
+        EXPECT_EQ(SetPair(w, 1, true, oneFrameCopy), params::SetStatus::Failed);
         expectStoppedAt(mark, n);
         const bool linked = n > 1;
         if (!linked) { // the mask frame failed: the image keeps the mask the processor had

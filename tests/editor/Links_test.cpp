@@ -68,7 +68,7 @@ TEST_F(LinksTest, ApplyingAProgramDissolvesBothGroups)
     w = openTcp();
     ASSERT_TRUE(w);
     link({1, 2, 9, 10});
-    ASSERT_TRUE(editor::LoadProgramInWindow());
+    ASSERT_TRUE(editor::LoadProgramInWindow(*w));
     EXPECT_EQ(model::InLinkMask[0], 0);
     EXPECT_EQ(model::OutLinkMask[0], 0);
     for (int n = 0; n < 16; ++n)

@@ -190,11 +190,13 @@ void ExpectControlsInRange(editor::FrmCtrl* w, unsigned seed)
     for (const QSpinBox* s : w->findChildren<QSpinBox*>())
         ASSERT_TRUE(s->value() >= s->minimum() && s->value() <= s->maximum())
             << s->objectName().toStdString() << " seed " << seed;
-    for (const QComboBox* c : w->findChildren<QComboBox*>())
+    for (const QComboBox* c : w->findChildren<QComboBox*>()) {
         // A crossover slope byte beyond the list selects no entry and keeps its byte.
-        if (c->count() > 0 && !(c->objectName().startsWith("Combo2_") && c->currentIndex() == -1))
+        if (c->count() > 0 && !(c->objectName().startsWith("Combo2_") && c->currentIndex() == -1)) {
             ASSERT_TRUE(c->currentIndex() >= 0 && c->currentIndex() < c->count())
                 << c->objectName().toStdString() << " seed " << seed;
+        }
+    }
 }
 
 TEST_F(ProgramApplyTest, RandomImagesAppliedOfflineKeepEveryControlInRange)
@@ -224,7 +226,7 @@ TEST_F(ProgramApplyTest, RandomImagesAppliedOfflineKeepEveryControlInRange)
         {
             const model::FlagGuard noPlot(model::NoPlot, true);
             const model::FlagGuard inhibit(model::TxInhibit, true);
-            ASSERT_TRUE(editor::LoadProgramInWindow()) << n;
+            ASSERT_TRUE(editor::LoadProgramInWindow(*w)) << n;
         }
         ExpectControlsInRange(w, n);
         // Bytes no setter rewrites stay as the file had them.

@@ -187,8 +187,9 @@ std::map<std::string, int> CheckReadings(QWidget* root)
                 (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName())
                     .toStdString() +
                 " (" + r.kind + ")";
-            if (!w->objectName().isEmpty() && !w->isWindow())
+            if (!w->objectName().isEmpty() && !w->isWindow()) {
                 EXPECT_EQ(w->accessibleDescription(), w->objectName()) << who;
+            }
             const QString name = Read(w);
             if (r.name) {
                 EXPECT_EQ(name.toStdString(), r.name(w).toStdString()) << who;

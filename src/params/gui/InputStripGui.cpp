@@ -215,22 +215,16 @@ void EnableMicLineLinked(editor::Editor& w, int k)
     w.Combo5[2 * k + 1]->setEnabled(!linked);
 }
 
-PairCopySteps& StereoCopyHook()
-{
-    static PairCopySteps hook = InputCopySteps;
-    return hook;
-}
-
-SetStatus SetStereoLinkIn(editor::Editor& w, int k)
+SetStatus SetStereoLinkIn(editor::Editor& w, int k, const PairCopySteps& copy)
 {
     const int slot = w.slot();
     PairRow boxes{};
     for (int p = 0; p < 4; ++p)
         boxes[p] = w.Check11[p]->isChecked();
-    FramePlan copy = boxes[k] && StereoCopyHook() ? StereoCopyHook()(w, 2 * k, 2 * k + 1) : FramePlan{};
+    FramePlan copySteps = boxes[k] && copy ? copy(w, 2 * k, 2 * k + 1) : FramePlan{};
     const Run run =
         RunSteps(w, StereoLinkPlan(Image(w), Record(w), model::StereoLinkIn[slot], model::ChannelName[slot],
-                                   k, boxes, std::move(copy), !model::SkipLevelFrame));
+                                   k, boxes, std::move(copySteps), !model::SkipLevelFrame));
     if (!run.done(StereoMaskSent)) {
         // The processor kept its mask: so does the box.
         Quietly(w.Check11[k], [&](QCheckBox* box) { box->setChecked(model::StereoLinkIn[slot][k]); });

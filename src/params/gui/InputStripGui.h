@@ -33,14 +33,14 @@ void SetLinkButtonColor(editor::Editor& w, int i);
 void EnableMicLineLinked(editor::Editor& w, int k);
 
 // The channel copy of a pair being linked (left input, right input): the
-// input copy's frames. A test may stand in for it; empty: the pairing copies
-// nothing but the balanced switch and the names.
+// editor passes the input copy's frames (InputCopySteps); empty: the pairing
+// copies nothing but the balanced switch and the names.
 using PairCopySteps = std::function<FramePlan(editor::Editor& w, int left, int right)>;
-PairCopySteps& StereoCopyHook();
 
-// Applies the "Stereo Mode" boxes for pair k. A failed mask frame puts the
+// Applies the "Stereo Mode" boxes for pair k, copying the left input onto the
+// right one with copy when the pair is linked. A failed mask frame puts the
 // box back as the processor has it and links nothing.
-SetStatus SetStereoLinkIn(editor::Editor& w, int k);
+SetStatus SetStereoLinkIn(editor::Editor& w, int k, const PairCopySteps& copy);
 
 // The names of all sixteen channels, stored, sent and shown on the window's
 // captions.

@@ -679,13 +679,11 @@ TEST_F(FrmEqInTest, TheMagnitudeCurveRunsToTheRightEdge)
         EXPECT_TRUE(red(x)) << "column " << x;
 }
 
-// The input graph keeps the output graphs' one rule: with a display scale of
-// 0.8 recorded at start-up and the main window loaded, a +10 dB peak at 1 kHz
-// lies where the 1 kHz and +10 dB grid lines cross, and each frequency mark
-// stands under its column.
-TEST_F(FrmEqInTest, AtDisplayScale08OneKilohertzPlotsUnderItsMark)
+// The input graph keeps the output graphs' one rule: with the main window
+// loaded, a +10 dB peak at 1 kHz lies where the 1 kHz and +10 dB grid lines
+// cross, and each frequency mark stands under its column.
+TEST_F(FrmEqInTest, OneKilohertzPlotsUnderItsMark)
 {
-    model::DpiFactor = 0.8;
     app::MDIFrmMain main;
     ASSERT_TRUE(main.MDIForm_Load());
     eq::FrmEqIn& win = open(0);
