@@ -1,6 +1,7 @@
 // What the frame exchange needs of a slot's windows when a failed exchange
-// takes the device offline: the device panel shows it offline, and the editor
-// window closes once the handler that made the failed call has returned.
+// marks the device not connected or takes it offline: the device panel shows
+// it not connected, and the editor window closes once the handler that made
+// the failed call has returned.
 // The panel and the editor register themselves for their slot.
 #pragma once
 

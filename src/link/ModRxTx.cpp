@@ -59,16 +59,24 @@ void ShowTcpDisconnected(int slot)
                     ui::MsgIcon::Information, ui::MsgButtons::Ok);
 }
 
-void OfflineSteps(int slot)
+// The panel follows the slot's State: "Connect" in black and the offline caption.
+void ShowPanelNotConnected(int slot)
 {
     if (PanelOfflineView* panel = PanelOfflineViewOf(slot))
         panel->ShowOffline(OfflineCaption(slot));
+}
+
+void OfflineSteps(int slot)
+{
+    ShowPanelNotConnected(slot);
     model::DevOffline[slot] = true;
     model::CommIdle = true;
     CloseEditorLater(slot);
 }
 
-// A failed serial exchange or port open.
+// A failed serial exchange or port open. The exchange has ended all the same:
+// TxDone goes back to True, or the meter poll of every other processor on the
+// same bus would skip its ticks until some later frame succeeded.
 int SerialFailure(int slot)
 {
     model::CommFail = true;
@@ -78,6 +86,7 @@ int SerialFailure(int slot)
                         "Communication problem", ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
         OfflineSteps(slot);
     }
+    model::TxDone = true;
     return -1;
 }
 
@@ -87,15 +96,19 @@ int TcpFailure(int slot, bool withMessage)
 {
     if (withMessage) {
         ShowTcpDisconnected(slot);
-        model::TxDone = true;
         model::CommError = true;
         model::DeviceTable[slot].State = 0;
     }
+    model::TxDone = true;
     model::CommFail = true;
     if (model::AutoOffline) {
         model::CommError = true;
         model::DeviceTable[slot].State = 0;
         OfflineSteps(slot);
+    } else if (model::DeviceTable[slot].State == 0) {
+        // Before the first editor the slot is only marked not connected; its
+        // panel says so, so that its next click is a Connect.
+        ShowPanelNotConnected(slot);
     }
     return -1;
 }

@@ -24,7 +24,8 @@ extern std::array<uint8_t, 913> RxBuf;
 // Returns 0 when the exchange succeeded and also when nothing was sent (the
 // slot not connected, no link opened yet in this run, or TxInhibit); -1 on
 // every failure. Every call first clears CommFail and CommError; a failure
-// sets CommFail, and only a TCP/IP failure sets CommError as well.
+// sets CommFail, and only a TCP/IP failure sets CommError as well. TxDone is
+// False while the exchange runs and True again once it has ended, failed or not.
 //
 // A sequence of frames stops at the first failure on either link: test the
 // result, or LastCallFailed() afterwards. CommError alone misses a serial

@@ -3,6 +3,7 @@
 // editors.
 #include "EditorFixture.h"
 #include "editor/MeterPoll.h"
+#include "link/Commands.h"
 #include "model/DevRecord.h"
 #include "model/DeviceArrays.h"
 #include "model/Flags.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <utility>
+#include <vector>
 
 using namespace testing_support;
 
@@ -144,4 +146,45 @@ TEST_F(MeterPollTest, OnlyTheCurrentWindowPollsAndABusyTickIsSkipped)
     model::CtrlBusy = false;
     EXPECT_TRUE(framesSince(mark).empty());
     EXPECT_EQ(a->Timer1.interval(), 100);
+}
+
+TEST_F(MeterPollTest, AProcessorThatFailsOnTheBusLeavesTheOtherEditorPolling)
+{
+    // Processors with IDs 3 and 9 on one RS-485 bus, in slots 0 and 1.
+    QDir(dataDir()).mkpath("ports");
+    bus = sim::PtyBus::rs485({3, 9}, dataPath("ports/COM3").toStdString());
+    model::CurConnType = model::ConnRs485;
+    model::InitCfg.ComPort = 3;
+    for (const auto& [slot, id] : {std::pair(0, 3), std::pair(1, 9)}) {
+        model::CurRS485ID = int16_t(id);
+        devlink::AddDeviceRecord(slot);
+        devlink::ConnectDevice(slot);
+        ASSERT_EQ(model::DeviceTable[slot].State, 1);
+    }
+    editor::FrmCtrl* b = open(1);
+    editor::FrmCtrl* a = open(0);
+    ASSERT_TRUE(a && b);
+
+    // Processor 3 stops answering: the poll of its editor fails, and the
+    // editor closes.
+    bus->station(0).addFault(*sim::FaultRule::parse("silent"));
+    messages->expect(" The system will be close the communication with this device", "Communication problem");
+    a->Timer1_Timer(0);
+    ASSERT_EQ(model::DeviceTable[0].State, 0);
+    QTest::qWait(0);
+    EXPECT_FALSE(a->isOpen());
+
+    // The other processor's editor comes to the front and its poll goes on.
+    b->Form_Activate();
+    b->SetTab(0);
+    const std::size_t mark = frameLog().size();
+    model::MeterLevel[1].fill(255);
+    b->Timer1_Timer(1);
+    std::vector<std::pair<int, int>> sent; // address, command
+    for (const sim::Frame& f : framesSince(mark))
+        sent.emplace_back(sim::addressOf(f), sim::commandOf(f));
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{9, devlink::CmdInMeters}, {9, devlink::CmdStatus}}));
+    EXPECT_NE(model::MeterLevel[1][0], 255);
+    EXPECT_EQ(b->Label14[0]->text(), editor::ReadMeter(model::MeterLevel[1][0]).text);
+    EXPECT_EQ(messages->messages().size(), 1u);
 }

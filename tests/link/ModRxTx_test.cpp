@@ -254,7 +254,7 @@ TEST_F(ModRxTxTest, TcpFailureBeforeAnyEditorReportsAndDisconnects)
     EXPECT_TRUE(model::TxDone);
     EXPECT_EQ(model::DeviceTable[2].State, 0);
     EXPECT_EQ(RxBuf[4], 0x11);
-    EXPECT_TRUE(panel.captions.isEmpty());
+    EXPECT_EQ(panel.captions, QStringList{" IP:127.0.4.1 - Offline"}); // the panel follows State
     EXPECT_FALSE(model::DevOffline[2]);
 
     // The slot is now not connected: the next call sends nothing and succeeds.
@@ -296,7 +296,7 @@ TEST_F(ModRxTxTest, SerialFailureBeforeAnyEditorOnlySetsCommFail)
     EXPECT_TRUE(model::CommFail);
     EXPECT_TRUE(LastCallFailed());
     EXPECT_FALSE(model::CommError);
-    EXPECT_FALSE(model::TxDone);
+    EXPECT_TRUE(model::TxDone); // the exchange has ended
     EXPECT_EQ(model::DeviceTable[0].State, 1);
     EXPECT_EQ(RxBuf[4], 0x22);
     EXPECT_TRUE(panel.captions.isEmpty());
@@ -332,6 +332,7 @@ TEST_F(ModRxTxTest, SerialFailureWithAnEditorTakesTheDeviceOffline)
         EXPECT_EQ(messages->messages().back().icon, ui::MsgIcon::Exclamation);
         EXPECT_TRUE(LastCallFailed());
         EXPECT_FALSE(model::CommError); // kept for TCP/IP only
+        EXPECT_TRUE(model::TxDone);
         EXPECT_EQ(model::DeviceTable[link.slot].State, 0);
         EXPECT_EQ(panel.captions, QStringList{link.caption});
         EXPECT_TRUE(model::DevOffline[link.slot]);
@@ -390,7 +391,9 @@ TEST_F(ModRxTxTest, OutOfRangeSlotOrAddressFails)
     model::DevId[3] = 300; // does not fit the address byte
     EXPECT_EQ(SendFrame(3, CmdGain, 0, 0, 0, 0, 0, 0, 0, 0), -1);
     EXPECT_TRUE(model::CommFail);
+    EXPECT_TRUE(model::TxDone);
     EXPECT_EQ(model::DeviceTable[3].State, 1); // before any editor: reported only
+    EXPECT_TRUE(panel.captions.isEmpty());
     EXPECT_FALSE(SendCheckFrame(3, CmdProbe, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(log->size(), 0u);
 }

@@ -2,14 +2,19 @@
 // their captions, colours, progress and frames, the link-open failures, and
 // Delete.
 #include "../PanelHost.h"
+#include "ModalDriver.h"
 #include "SimBench.h"
 #include "SystemFixture.h"
 #include "link/CommLinks.h"
 #include "link/Commands.h"
 #include "link/windows/FrmDevice.h"
+#include "link/windows/FrmNickName.h"
 #include "model/DevImage.h"
 #include "model/Flags.h"
 #include "model/Globals.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace testing_support;
 using devlink::DevPanel;
@@ -215,4 +220,45 @@ TEST_F(FrmDeviceTest, DeleteAsksReleasesAConnectedDeviceAndFreesTheSlot)
     EXPECT_TRUE(again.close());
     model::RemovingDevices = false;
     EXPECT_FALSE(model::DeviceTable[3].Used);
+}
+
+TEST_F(FrmDeviceTest, ATcpFailureBeforeAnyEditorShowsThePanelNotConnected)
+{
+    ASSERT_TRUE(devlink::InitCommLinks());
+    sim.StartTcp(1);
+    FrmDevice& panel = AddDevice(4, model::ConnTcp, 255, "127.0.0.2");
+    panel.Label1_Click();
+    ASSERT_EQ(panel.Label1->text(), "Disconnect");
+
+    // The processor hangs up on the first frame of the nick name the panel sends.
+    sim::Station& station = sim.tcp[0]->station();
+    sim::FaultRule drop;
+    drop.kind = sim::FaultKind::Drop;
+    drop.fromFrame = station.framesReceived() + 1;
+    station.addFault(drop);
+    messages->expect("Device @ IP:127.0.0.2 will be disconnected", "Communication problem");
+    const std::size_t messagesBefore = messages->messages().size();
+    OnNextModal([](QWidget* dialog) {
+        auto* nickName = qobject_cast<devlink::FrmNickName*>(dialog);
+        ASSERT_TRUE(nickName);
+        nickName->Text1->setText("Stage left");
+        nickName->Command1[0]->click();
+        nickName->Command1[1]->click(); // the name did not go through: cancel
+    });
+    panel.Label10_DblClick();
+    EXPECT_EQ(messages->messages().size(), messagesBefore + 1);
+    EXPECT_EQ(model::DeviceTable[4].State, 0);
+    EXPECT_FALSE(model::DevOffline[4]); // taken offline only once an editor has been opened
+    EXPECT_EQ(panel.Label1->text(), "Connect");
+    EXPECT_EQ(labelColour(panel.Label1), devlink::PanelBlack);
+    EXPECT_EQ(panel.windowTitle(), " IP:127.0.0.2 - Offline");
+
+    // Its next click connects again, without the question of a Disconnect.
+    const std::size_t framesBefore = sim.tcp[0]->log().size();
+    panel.Label1_Click();
+    EXPECT_EQ(messages->messages().size(), messagesBefore + 1);
+    EXPECT_GT(sim.tcp[0]->log().size(), framesBefore);
+    EXPECT_EQ(model::DeviceTable[4].State, 1);
+    EXPECT_EQ(panel.Label1->text(), "Disconnect");
+    EXPECT_EQ(panel.windowTitle(), " IP:127.0.0.2 - Online");
 }
