@@ -64,12 +64,19 @@ std::shared_ptr<Station> Simulator::makeStation(const Options& o, Identity ident
 std::string Simulator::processorList(const Options& o) const
 {
     std::string list;
-    for (const auto& server : tcp_)
-        list += (list.empty() ? "" : " ") + server->endpoint();
+    // Appended piece by piece: "text" + std::string draws a false -Wrestrict
+    // warning from GCC 12 in optimised builds.
+    for (const auto& server : tcp_) {
+        if (!list.empty())
+            list += ' ';
+        list += server->endpoint();
+    }
     if (pty_) {
         list = pty_->linkPath();
-        for (std::size_t k = 0; k < o.ids.size(); ++k)
-            list += (k == 0 ? " IDs " : ",") + std::to_string(o.ids[k]);
+        for (std::size_t k = 0; k < o.ids.size(); ++k) {
+            list += k == 0 ? " IDs " : ",";
+            list += std::to_string(o.ids[k]);
+        }
     }
     return list;
 }
