@@ -245,8 +245,11 @@ void FrmEqIn::Form_Load()
     LoadEqInChannel(SelIn);
     WriteSilently(Check3, [](QCheckBox* c) { c->setChecked(false); });
     ShowGraphCursorIn();
+    // Selecting "Mag" runs its handler, as a click would: the bands above
+    // were plotted in whatever mode the buttons held, so the graph is
+    // replotted as magnitude (and its axis labels follow).
     WriteSilently(Option3, [](QRadioButton* o) { o->setChecked(true); });
-    LoadLabelGraph_In();
+    Option_Click();
     for (int k = 0; k < 8; ++k) {
         const bool linked = model::InLinked[slot_][k] == 1;
         WriteSilently(Check13[k], [&](QCheckBox* c) { c->setChecked(linked); });
