@@ -6,7 +6,6 @@
 #include "editor/face/Editor.h"
 #include "eq/CurveStore.h"
 #include "eq/EqHandOver.h"
-#include "eq/windows/FrmSelFilter.h"
 #include "eq/windows/GraphCanvas.h"
 #include "eq/windows/InputPlot.h"
 #include "model/DevImage.h"
@@ -81,7 +80,6 @@ FrmEqIn::FrmEqIn(int selIn, editor::Editor& editor, QWidget* parent)
     BuildBands();
     BuildSide();
     Wire();
-    FrmSelFilter::SetInputBandApply([this](int b, int type) { ApplyChosenType(b, type); });
     Form_Load();
 }
 
@@ -89,7 +87,6 @@ FrmEqIn::~FrmEqIn()
 {
     Dragging = false;
     DragMoved = false;
-    FrmSelFilter::SetInputBandApply({});
 }
 
 void FrmEqIn::BuildGraph()
