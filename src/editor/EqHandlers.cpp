@@ -179,8 +179,7 @@ void TypeClick(FrmCtrl& w, int j)
 {
     HandleView(w, [&] {
         eq::SelBand = int16_t(j);
-        eq::FrmSelFilter::SetOutputBandApply([&w](int band, int type) { ApplyChosenType(w, band, type); });
-        eq::FrmSelFilter dialog(&w);
+        eq::FrmSelFilter dialog([&w](int band, int type) { ApplyChosenType(w, band, type); }, &w);
         dialog.exec();
     });
 }

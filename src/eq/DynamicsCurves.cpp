@@ -6,7 +6,8 @@ LimiterLines LimiterTransferLines(double dBThr, const TransferBox& box)
 {
     const double stepX = box.PicW / 80, stepY = box.PicH / 80;
     const double centerX = box.PicW / 2, centerY = box.PicH / 2;
-    const double d = dBThr < 12 ? dBThr : 40;
+    // Only a value above every threshold (the bypass's) draws the plain diagonal.
+    const double d = dBThr <= HighestThreshold ? dBThr : 40;
     const float kx = float(stepX * d + centerX);
     const float ky = float(centerY - stepY * d);
     return {{0, float(box.PicH), kx, ky}, {kx, ky, float(box.PicW), ky}};

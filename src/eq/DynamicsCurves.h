@@ -17,9 +17,14 @@ struct TransferLine {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// The highest threshold, in dBu, the compressor and the limiter can take.
+inline constexpr double HighestThreshold = 14.2;
+
 // The limiter's two lines (hard knee, infinite ratio): Line1 the 1:1 part
 // from the bottom left corner up to the threshold, Line2 flat from there to
-// the right edge. A threshold of 12 dBu or more draws the plain diagonal.
+// the right edge. The knee is drawn for every threshold up to
+// HighestThreshold; a value above it (the bypass draws with 20) gives the
+// plain diagonal.
 struct LimiterLines {
     TransferLine Line1;
     TransferLine Line2;

@@ -25,9 +25,8 @@ TEST(DynamicsCurves, LimiterLines)
         {0, {0, 2400, 1200, 1200}, {1200, 1200, 2400, 1200}},
         {11.8, {0, 2400, 1554, 846}, {1554, 846, 2400, 846}},
         {-33.8, {0, 2400, 186, 2214}, {186, 2214, 2400, 2214}},
-        // 12 dBu or more (12, not 14.2): the plain diagonal.
-        {12, {0, 2400, 2400, 0}, {2400, 0, 2400, 0}},
-        {14.2, {0, 2400, 2400, 0}, {2400, 0, 2400, 0}},
+        // Above the highest threshold (the bypass's 20): the plain diagonal.
+        {14.3, {0, 2400, 2400, 0}, {2400, 0, 2400, 0}},
         {20, {0, 2400, 2400, 0}, {2400, 0, 2400, 0}},
     };
     for (const auto& c : cases) {
@@ -38,6 +37,23 @@ TEST(DynamicsCurves, LimiterLines)
             EXPECT_FLOAT_EQ(got.x2, want.x2) << c.thr;
             EXPECT_FLOAT_EQ(got.y2, want.y2) << c.thr;
         }
+    }
+}
+
+// Every threshold the limiter takes from 12 dBu up to its highest, 14.2, in
+// its 0.2 dB steps, draws its knee at (threshold, threshold).
+TEST(DynamicsCurves, LimiterKneeUpToTheHighestThreshold)
+{
+    for (int k = 0; k <= 11; ++k) {
+        const double thr = (120 + 2 * k) / 10.0;
+        const float knee = float(30 * thr + 1200); // 30 box units a dB, 0 dB in the middle
+        const LimiterLines l = LimiterTransferLines(thr, Box);
+        EXPECT_FLOAT_EQ(l.Line1.x2, knee) << thr;
+        EXPECT_FLOAT_EQ(l.Line1.y2, 2400 - knee) << thr;
+        EXPECT_FLOAT_EQ(l.Line2.x1, knee) << thr;
+        EXPECT_FLOAT_EQ(l.Line2.y1, 2400 - knee) << thr;
+        EXPECT_FLOAT_EQ(l.Line2.x2, 2400) << thr;
+        EXPECT_FLOAT_EQ(l.Line2.y2, 2400 - knee) << thr;
     }
 }
 

@@ -76,7 +76,7 @@ protected:
         limiter->Form_Load(1);
         windows.emplace_back(limiter);
         windows.emplace_back(new eq::FrmEqIn(0, *w));
-        windows.emplace_back(new eq::FrmSelFilter(w));
+        windows.emplace_back(new eq::FrmSelFilter({}, w));
         windows.emplace_back(new devlink::FrmVersion(w));
         windows.emplace_back(new programs::FrmConfigure(w));
         windows.emplace_back(new programs::FrmHelpPriority(w));

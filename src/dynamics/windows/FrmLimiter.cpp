@@ -34,10 +34,14 @@ namespace {
 
 constexpr int GraphSide = 3000;
 constexpr int GraphLeft = 480;
-constexpr int GraphTop = 300;
+// Low enough that the "+40" label, centred on the graph's top line, stays
+// below the frame's title and border.
+constexpr int GraphTop = 420;
 constexpr int MeterLeft = 3650;
-constexpr int SliderTop = 3900;
-constexpr int FrameHeight = 7100;
+constexpr int ReadoutTop = GraphTop + GraphSide + 320;
+constexpr int SliderTop = GraphTop + GraphSide + 600;
+constexpr int BypassTop = SliderTop + 2700;
+constexpr int FrameHeight = SliderTop + 3200;
 constexpr double BypassedCurve = 20; // draws the plain 1:1 line
 constexpr int FirstPollMs = 300;
 constexpr int PollMs = 500;
@@ -105,7 +109,7 @@ void FrmLimiter::BuildSection(DynamicsSection section, int left, int width)
     (limiter ? Label8 : Label5) = value;
     Label(frame, {MeterLeft + 360, GraphTop + GraphSide + 30, 500, 240}, "[dB]");
     if (limiter)
-        Label4 = Label(frame, {120, 3620, width - 240, 240}, {}, "Label4", -1);
+        Label4 = Label(frame, {120, ReadoutTop, width - 240, 240}, {}, "Label4", -1);
 
     const auto params = params::SectionParams(section);
     const int column = (width - 240) / int(params.size());
@@ -129,14 +133,14 @@ void FrmLimiter::BuildSection(DynamicsSection section, int left, int width)
         connect(box, &ui::NumBox::enterPressed, this, [this, n] { TextEnter(n); });
         box->setRestore([this, n] { return params::DynamicsText(Param(n), Sliders[size_t(n)]->position()); });
     }
-    auto* bypass = Place(new ui::BypassButton("Bypass", frame), {120, 6600, 1200, 390},
+    auto* bypass = Place(new ui::BypassButton("Bypass", frame), {120, BypassTop, 1200, 390},
                          limiter ? "Command7" : "Command5", -1, who + " bypass");
     (limiter ? Command7 : Command5) = bypass;
     connect(bypass, &QPushButton::clicked, this,
             limiter ? &FrmLimiter::Command7_Click : &FrmLimiter::Command5_Click);
     if (limiter) {
-        Label(frame, {1500, 6675, 1400, 240}, "S/H Knee 0%");
-        Label(frame, {2950, 6675, 1700, 240}, "   Ratio   inf. : 1");
+        Label(frame, {1500, BypassTop + 75, 1400, 240}, "S/H Knee 0%");
+        Label(frame, {2950, BypassTop + 75, 1700, 240}, "   Ratio   inf. : 1");
     }
 }
 

@@ -6,7 +6,6 @@
 #include "editor/face/Editor.h"
 #include "eq/CurveStore.h"
 #include "eq/EqHandOver.h"
-#include "eq/windows/FrmSelFilter.h"
 #include "eq/windows/GraphCanvas.h"
 #include "eq/windows/InputPlot.h"
 #include "model/DevImage.h"
@@ -81,7 +80,6 @@ FrmEqIn::FrmEqIn(int selIn, editor::Editor& editor, QWidget* parent)
     BuildBands();
     BuildSide();
     Wire();
-    FrmSelFilter::SetInputBandApply([this](int b, int type) { ApplyChosenType(b, type); });
     Form_Load();
 }
 
@@ -89,7 +87,6 @@ FrmEqIn::~FrmEqIn()
 {
     Dragging = false;
     DragMoved = false;
-    FrmSelFilter::SetInputBandApply({});
 }
 
 void FrmEqIn::BuildGraph()
@@ -245,8 +242,11 @@ void FrmEqIn::Form_Load()
     LoadEqInChannel(SelIn);
     WriteSilently(Check3, [](QCheckBox* c) { c->setChecked(false); });
     ShowGraphCursorIn();
+    // Selecting "Mag" runs its handler, as a click would: the bands above
+    // were plotted in whatever mode the buttons held, so the graph is
+    // replotted as magnitude (and its axis labels follow).
     WriteSilently(Option3, [](QRadioButton* o) { o->setChecked(true); });
-    LoadLabelGraph_In();
+    Option_Click();
     for (int k = 0; k < 8; ++k) {
         const bool linked = model::InLinked[slot_][k] == 1;
         WriteSilently(Check13[k], [&](QCheckBox* c) { c->setChecked(linked); });

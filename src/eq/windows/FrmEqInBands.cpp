@@ -102,7 +102,7 @@ void FrmEqIn::Command3_Click(int b)
     SelBand = int16_t(b);
     SelFilterFromEqIn = 1;
     {
-        FrmSelFilter dialog(this);
+        FrmSelFilter dialog([this](int band, int type) { ApplyChosenType(band, type); }, this);
         dialog.exec();
     }
     SelFilterFromEqIn = 0;

@@ -16,17 +16,6 @@ namespace eq {
 
 namespace {
 
-FrmSelFilter::BandApply& OutputApply()
-{
-    static FrmSelFilter::BandApply apply;
-    return apply;
-}
-FrmSelFilter::BandApply& InputApply()
-{
-    static FrmSelFilter::BandApply apply;
-    return apply;
-}
-
 bool ForInput()
 {
     return SelFilterFromEqIn == 1;
@@ -45,7 +34,7 @@ int CurrentType()
 
 } // namespace
 
-FrmSelFilter::FrmSelFilter(QWidget* parent) : QDialog(parent)
+FrmSelFilter::FrmSelFilter(BandApply apply, QWidget* parent) : QDialog(parent), apply_(std::move(apply))
 {
     ui::NameControl(this, "FrmSelFilter", -1, "Select filter type");
     setWindowTitle("Select Filter Type");
@@ -79,23 +68,12 @@ void FrmSelFilter::Form_Load()
 void FrmSelFilter::Command1_Click(int index)
 {
     if (index == 0 && Combo1->currentIndex() >= 0) {
-        const BandApply& apply = ForInput() ? InputApply() : OutputApply();
-        if (apply)
-            apply(SelBand, Combo1->currentIndex());
+        if (apply_)
+            apply_(SelBand, Combo1->currentIndex());
         accept();
         return;
     }
     reject();
-}
-
-void FrmSelFilter::SetOutputBandApply(BandApply apply)
-{
-    OutputApply() = std::move(apply);
-}
-
-void FrmSelFilter::SetInputBandApply(BandApply apply)
-{
-    InputApply() = std::move(apply);
 }
 
 } // namespace eq

@@ -18,8 +18,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace testing_support;
@@ -68,13 +70,15 @@ TEST_F(FrmLimiterTest, OpeningWithTheFactoryProgram)
     EXPECT_EQ(win->Label4->text(), "Thr = 14.2 dBu = 5.618 Vp");
     EXPECT_EQ(win->PicW, 3000);
     EXPECT_EQ(win->CenterY, 1500);
-    // Both curves are the plain diagonal.
+    // The limiter bends at its highest threshold, +14.2 dB; the compressor,
+    // which does not compress there, is the plain diagonal.
     const auto& lines = win->Picture1->segments();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_FLOAT_EQ(lines[0].x1, 0);
     EXPECT_FLOAT_EQ(lines[0].y1, 3000);
-    EXPECT_FLOAT_EQ(lines[0].x2, 3000);
-    EXPECT_FLOAT_EQ(lines[0].y2, 0);
+    EXPECT_FLOAT_EQ(lines[0].x2, 2032.5);
+    EXPECT_FLOAT_EQ(lines[0].y2, 967.5);
+    EXPECT_FLOAT_EQ(lines[1].x2, 3000);
     const auto& curve = win->Picture2->segments();
     ASSERT_EQ(curve.size(), 1000u);
     EXPECT_FLOAT_EQ(curve.back().y2, 0);
@@ -272,6 +276,47 @@ TEST_F(FrmLimiterTest, TheLauncherOpensItModallyAndTheCloseWaitsForTheLink)
     ASSERT_TRUE(win);
     EXPECT_FALSE(win->Timer1.isActive());
     EXPECT_EQ(win->SelOut(), 3);
+}
+
+// A threshold above 12 dBu still bends the limiter's line at the threshold,
+// and every axis label of both graphs lies inside its frame, below the frame's
+// title and border, at whatever scale factor the run has (the ctest entry
+// dynamics.AxisLabelsAtScale2 runs this once more at 2). With VELMORA_SHOTS
+// set, the window is saved there.
+TEST_F(FrmLimiterTest, HighThresholdKneeAndAxisLabelsInsideTheirFrames)
+{
+    editor::FrmCtrl* w = openTcp();
+    ASSERT_TRUE(w);
+    FrmLimiter* win = load(w, 0);
+    typeAndEnter(win->Texts[0], "13");
+    ASSERT_TRUE(win->Label4->text().startsWith("Thr = 13 dBu = ")) << win->Label4->text().toStdString();
+    const auto& lines = win->Picture1->segments();
+    ASSERT_EQ(lines.size(), 2u);
+    const float knee = float(3000 / 80.0 * 13 + 1500);
+    EXPECT_FLOAT_EQ(lines[0].x2, knee);
+    EXPECT_FLOAT_EQ(lines[0].y2, 3000 - knee);
+    EXPECT_FLOAT_EQ(lines[1].y2, 3000 - knee);
+
+    const QRegularExpression axis("^[+-][1-4]0$");
+    for (QGroupBox* frame : win->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(frame->title().toStdString() + ", scale " + std::to_string(win->devicePixelRatio()));
+        int labels = 0;
+        for (QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (!axis.match(label->text()).hasMatch())
+                continue;
+            ++labels;
+            EXPECT_TRUE(frame->contentsRect().contains(label->geometry()))
+                << label->text().toStdString() << " at " << label->geometry().top()
+                << ", frame's inside from " << frame->contentsRect().top();
+        }
+        EXPECT_EQ(labels, 16);
+    }
+    const QString folder = qEnvironmentVariable("VELMORA_SHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        const QString scale = QString::number(win->devicePixelRatio());
+        EXPECT_TRUE(win->grab().save(folder + "/FrmLimiter-13dBu-scale" + scale + ".png"));
+    }
 }
 
 // A picture of the window for a person to look at, when VELMORA_SHOTS names a folder.

@@ -159,6 +159,44 @@ TEST_F(FrmEqInTest, TheEditorsEditButtonOpensTheWindowOnItsInput)
     EXPECT_FALSE(model::CtrlBusy);
 }
 
+// Whatever mode the window was left in, it opens on the magnitude curve under
+// "Mag": a +12 dB band reopened shows as a red peak, not a blue S-curve.
+TEST_F(FrmEqInTest, AReopenedWindowShowsTheMagnitudeCurve)
+{
+    editor = openTcp();
+    ASSERT_TRUE(editor);
+    OnNextModal([&](QWidget* d) {
+        auto* win = qobject_cast<eq::FrmEqIn*>(d);
+        ASSERT_TRUE(win);
+        typeAndEnter(win->Text12[0], "12");
+        win->Option4->click();
+        win->Command2->click();
+    });
+    editor->Command10[0]->click();
+    ASSERT_EQ(model::DevRec[0].InBandGain[0], 12);
+    QImage picture;
+    bool magnitude = false, magnitudeLabels = false;
+    OnNextModal([&](QWidget* d) {
+        auto* win = qobject_cast<eq::FrmEqIn*>(d);
+        ASSERT_TRUE(win);
+        picture = win->Picture1->Picture();
+        magnitude = win->Option3->isChecked();
+        magnitudeLabels = win->Label17[0]->isVisibleTo(win) && !win->Label9[0]->isVisibleTo(win);
+        const QString folder = qEnvironmentVariable("VELMORA_SHOTS", "/tmp/shots");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(win->grab().save(folder + "/input-equaliser-reopened.png"));
+        win->Command2->click();
+    });
+    editor->Command10[0]->click();
+    EXPECT_TRUE(magnitude);
+    EXPECT_TRUE(magnitudeLabels);
+    EXPECT_EQ(HighestPoint(picture, QColor(0, 0, 255)).row, -1); // no phase curve
+    // The peak stands at 1 kHz, 12 dB above the 0 dB line (row 96, 3.2 rows a dB).
+    const CurveTop peak = HighestPoint(picture, QColor(255, 0, 0));
+    EXPECT_NEAR(peak.column, 326, 2);
+    EXPECT_NEAR(peak.row, 96 - 12 * 3.2, 2);
+}
+
 TEST_F(FrmEqInTest, AFaderStepSendsTheBandPausesAndCopiesItToThePartner)
 {
     eq::FrmEqIn& win = open(0);

@@ -18,17 +18,10 @@ namespace {
 
 class FrmSelFilterTest : public testing_support::SystemFixture {
 protected:
-    void SetUp() override
+    // The apply an opener on `side` (0 output, 1 input) hands the dialog.
+    FrmSelFilter::BandApply record(int side)
     {
-        SystemFixture::SetUp();
-        FrmSelFilter::SetOutputBandApply([this](int band, int type) { applied.push_back({0, band, type}); });
-        FrmSelFilter::SetInputBandApply([this](int band, int type) { applied.push_back({1, band, type}); });
-    }
-    void TearDown() override
-    {
-        FrmSelFilter::SetOutputBandApply({});
-        FrmSelFilter::SetInputBandApply({});
-        SystemFixture::TearDown();
+        return [this, side](int band, int type) { applied.push_back({side, band, type}); };
     }
     std::vector<std::array<int, 3>> applied;
 };
@@ -48,7 +41,7 @@ TEST_F(FrmSelFilterTest, LabelAndSelectionNameTheBandOfEitherSide)
     for (const Case& c : cases) {
         SelFilterFromEqIn = int16_t(c.fromEqIn);
         SelBand = int16_t(c.band);
-        FrmSelFilter dialog;
+        FrmSelFilter dialog(record(c.fromEqIn));
         EXPECT_EQ(dialog.windowTitle(), "Select Filter Type");
         EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->text(), c.label);
         EXPECT_EQ(dialog.findChild<QComboBox*>("Combo1")->currentIndex(), c.selected) << c.label;
@@ -61,19 +54,19 @@ TEST_F(FrmSelFilterTest, OkHandsTheChosenTypeOverAndCancelNothing)
     model::CurDev = 0;
     SelBand = 7;
     {
-        FrmSelFilter dialog;
+        FrmSelFilter dialog(record(0));
         dialog.Combo1->setCurrentIndex(1);
         dialog.findChild<QPushButton*>("Command1_1")->click();
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
     EXPECT_TRUE(applied.empty());
-    FrmSelFilter dialog;
+    FrmSelFilter dialog(record(0));
     dialog.Combo1->setCurrentIndex(1);
     dialog.findChild<QPushButton*>("Command1_0")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     SelFilterFromEqIn = 1;
     SelBand = 2;
-    FrmSelFilter input;
+    FrmSelFilter input(record(1));
     input.Combo1->setCurrentIndex(0);
     input.Command1[0]->click();
     EXPECT_EQ(applied, (std::vector<std::array<int, 3>>{{0, 7, 1}, {1, 2, 0}}));
