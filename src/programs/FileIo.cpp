@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace programs {
 
@@ -17,6 +18,24 @@ const QString ErrorTitle = QStringLiteral(" Error");
 void ReportError(const QString& text)
 {
     ui::ShowMessage(text, ErrorTitle, ui::MsgIcon::Exclamation);
+}
+
+// Only the end of the path is looked at, so a dot in a folder's name never
+// counts. A name ending in a bare dot takes the extension's letters only.
+QString WithExtension(const QString& typed, const QString& extension)
+{
+    if (typed.endsWith(extension, Qt::CaseInsensitive))
+        return typed;
+    return typed.endsWith(QLatin1Char('.')) ? typed + extension.mid(1) : typed + extension;
+}
+
+// The question the save dialog asks before it replaces a file.
+bool MayReplace(const QString& path)
+{
+    const QString text =
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+    return ui::ShowMessage(text, QStringLiteral("Confirm Save As"), ui::MsgIcon::Exclamation,
+                           ui::MsgButtons::YesNo, 1) == ui::MsgAnswer::Yes;
 }
 
 QString Native(const QString& path)
@@ -72,6 +91,18 @@ QString DataFolderPath(const QString& relative)
 QString PresetFolder()
 {
     return DataFolderPath(QStringLiteral("preset"));
+}
+
+std::optional<QString> ChooseFileToSave(const QString& filter, const QString& extension)
+{
+    for (;;) {
+        const std::optional<QString> typed = ui::SaveFileDialog(QString(), filter, PresetFolder());
+        if (!typed)
+            return std::nullopt;
+        const QString path = WithExtension(*typed, extension);
+        if (path == *typed || !QFileInfo::exists(path) || MayReplace(path))
+            return path;
+    }
 }
 
 } // namespace programs

@@ -32,4 +32,12 @@ QString DataFolderPath(const QString& relative);
 // AppDir & "/preset", where program and switch preset files are offered.
 QString PresetFolder();
 
+// The save dialog on the preset folder for files of one type, known by its
+// extension (".VMX"). The open dialog lists only names with that extension,
+// so a typed name that does not end with it, in any case, gets it appended;
+// one that does is kept as typed. The dialog asked before replacing the name
+// as typed only, so an appended name that exists is asked about here, and No
+// shows the dialog again. Nothing when the user cancels.
+std::optional<QString> ChooseFileToSave(const QString& filter, const QString& extension);
+
 } // namespace programs

@@ -105,7 +105,7 @@ Outcome SaveProgramToPC(int dev)
 {
     if (!model::IsSlot(dev))
         throw std::out_of_range("device slot");
-    const auto path = ui::SaveFileDialog(QString(), ProgramFileFilter, PresetFolder());
+    const auto path = ChooseFileToSave(ProgramFileFilter, ProgramFileExtension);
     if (!path)
         return Outcome::Cancelled;
     return WriteProgramFile(*path, model::DevMem[dev]) ? Outcome::Done : Outcome::Refused;

@@ -13,6 +13,7 @@ namespace programs {
 
 inline constexpr int ProgramFileSize = model::DevImage::Size;
 inline const QString ProgramFileFilter = QStringLiteral("file program (*.VMX)|*.VMX");
+inline const QString ProgramFileExtension = QStringLiteral(".VMX");
 
 // The image in the file at `path`, opened read-only: its first 1763 bytes (a
 // longer file was saved over an older, longer one). A missing file, one that

@@ -64,7 +64,7 @@ std::optional<PresetFile> ChoosePresetFile(int dev, bool save, Outcome& outcome)
     outcome = Outcome::Refused;
     if (!p)
         return std::nullopt;
-    const auto path = save ? ui::SaveFileDialog(QString(), SwitchPresetFilter, PresetFolder())
+    const auto path = save ? ChooseFileToSave(SwitchPresetFilter, SwitchPresetExtension)
                            : ui::OpenFileDialog(QString(), SwitchPresetFilter, PresetFolder());
     outcome = Outcome::Cancelled;
     if (!path)

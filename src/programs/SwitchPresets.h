@@ -18,6 +18,7 @@ namespace programs {
 inline constexpr int SwitchPresetCount = 10;
 inline constexpr int SwitchCount = 4;
 inline const QString SwitchPresetFilter = QStringLiteral("file preset (*.swc)|*.swc");
+inline const QString SwitchPresetExtension = QStringLiteral(".swc");
 
 // The selected preset 0..9; nothing when the processor reported another
 // value: then no preset is selected, and the switch boxes and the preset's

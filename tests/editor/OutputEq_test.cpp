@@ -1,7 +1,7 @@
 // The output equaliser controls driven through the real window against the
-// simulated processor: the exact band frames, the peaking limit and what a
-// refusal shows, "Flat Eq" on a link group, the filter-type dialog, and a
-// band marker dragged on the graph.
+// simulated processor: the exact band frames, a typed gain and "Flat Eq" on
+// a link group, the peaking limit and what a refusal shows, the filter-type
+// dialog, and a band marker dragged on the graph.
 #include "EditorFixture.h"
 #include "ModalDriver.h"
 #include "editor/GraphView.h"
@@ -35,18 +35,25 @@ class OutputEqTest : public EditorFixture {};
 
 } // namespace
 
-TEST_F(OutputEqTest, TypedGainSnapsToHalfDecibelsAndSendsTheBand)
+TEST_F(OutputEqTest, TypedGainSnapsToHalfDecibelsAndReachesTheLinkGroup)
 {
     editor::FrmCtrl* w = openTcp();
     ASSERT_TRUE(w);
     auto* box = find<ui::NumBox>(w, "Text12_2");
     ASSERT_EQ(box, w->Text12[2]);
+    // Outputs 1 and 3 in the link group, ticked as a person does: the band
+    // goes out on output 1, then the same band on output 3.
+    find<QCheckBox>(w, "Check13_8")->click();
+    find<QCheckBox>(w, "Check13_10")->click();
     std::size_t mark = frameLog().size();
     typeAndEnter(box, "3.3");
     EXPECT_EQ(box->text(), "3.5");
     EXPECT_EQ(w->Slider2[2]->position(), 17);
-    EXPECT_EQ(hexSince(mark), std::vector<std::string>{"F0 46 00 05 08 02 00 00 03 E8 18 1F F7"});
+    EXPECT_EQ(hexSince(mark), (std::vector<std::string>{"F0 46 00 05 08 02 00 00 03 E8 18 1F F7",
+                                                        "F0 46 00 05 0A 02 00 00 03 E8 18 1F F7"}));
     EXPECT_EQ(w->Label100[200]->toolTip(), "~~~~~~");
+    EXPECT_EQ(w->Text12[12]->text(), "3.5");
+    EXPECT_EQ(w->Slider2[12]->position(), 17);
     expectMemoryEqualsImage();
 
     struct Case {
@@ -58,6 +65,8 @@ TEST_F(OutputEqTest, TypedGainSnapsToHalfDecibelsAndSendsTheBand)
         typeAndEnter(box, c.typed);
         EXPECT_EQ(box->text(), c.shown) << c.typed;
         EXPECT_EQ(w->Slider2[2]->position(), c.position) << c.typed;
+        EXPECT_EQ(w->Text12[12]->text(), c.shown) << c.typed;
+        EXPECT_EQ(w->Slider2[12]->position(), c.position) << c.typed;
     }
     expectMemoryEqualsImage();
 }

@@ -12,6 +12,7 @@
 #include "programs/ProgramFile.h"
 #include "programs/ProgramSlots.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -159,6 +160,76 @@ TEST_F(ProgramFileTest, SaveWritesExactlyTheImageOverALongerFileAndReportsAFailu
     EXPECT_EQ(SaveProgramToPC(3), Outcome::Cancelled);
     dialogs->cancel();
     EXPECT_EQ(LoadProgramFromPC(3, &progress, {}).outcome, Outcome::Cancelled);
+}
+
+TEST_F(ProgramFileTest, ATypedNameGetsTheExtensionSoTheLoadListsItAndLoadsIt)
+{
+    ASSERT_TRUE(QDir().mkpath(dataPath("preset/a.b")));
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {{"mix", "mix.VMX"},         {"mix.VMX", "mix.VMX"},     {"lower.vmx", "lower.vmx"},
+                 {"Odd.Vmx", "Odd.Vmx"},     {"my.show", "my.show.VMX"}, {"dot.", "dot.VMX"},
+                 {"a.b/mix", "a.b/mix.VMX"}, {"a.b/x.VMX", "a.b/x.VMX"}};
+    int seed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = dataPath(QStringLiteral("preset/") + c.typed);
+        const QString saved = dataPath(QStringLiteral("preset/") + c.saved);
+        QFile::remove(saved);
+        DevMem[3].Mem[10] = uint8_t(++seed);
+        const model::DevImage image = DevMem[3];
+        dialogs->choose(typed);
+        ASSERT_EQ(SaveProgramToPC(3), Outcome::Done);
+        EXPECT_EQ(ReadBytes(saved), model::EncodeImage(image));
+        EXPECT_EQ(QFile::exists(typed), typed == saved);
+
+        // The open dialog offers the file under its filter's pattern, and it loads.
+        const QFileInfo file(saved);
+        EXPECT_TRUE(file.dir().entryList({"*.VMX"}, QDir::Files).contains(file.fileName()));
+        DevMem[0] = {};
+        ASSERT_EQ(load(0, saved).outcome, Outcome::Done);
+        EXPECT_EQ(DevMem[0].Mem, image.Mem);
+    }
+}
+
+TEST_F(ProgramFileTest, AnAppendedNameThatExistsIsReplacedOnlyWhenTheUserSaysYes)
+{
+    const QString saved = dataPath("preset/show.VMX");
+    const QString question = QStringLiteral("show.VMX already exists.\nDo you want to replace it?");
+    const QByteArray older = Pattern(1763, 5);
+    WriteBytes(saved, older);
+    DevMem[2].Mem[0] = 0x5A;
+
+    // No: the dialog comes back, and a cancel there leaves the file as it was.
+    dialogs->choose(dataPath("preset/show")).cancel();
+    messages->expect(question, "Confirm Save As", ui::MsgAnswer::No);
+    EXPECT_EQ(SaveProgramToPC(2), Outcome::Cancelled);
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_EQ(messages->messages().back().icon, ui::MsgIcon::Exclamation);
+    EXPECT_EQ(messages->messages().back().buttons, ui::MsgButtons::YesNo);
+    EXPECT_EQ(messages->messages().back().defaultButton, 1); // No
+    EXPECT_EQ(ReadBytes(saved), older);
+    EXPECT_EQ(dialogs->requests().size(), 2u);
+
+    // No, then another name in the dialog shown again.
+    dialogs->choose(dataPath("preset/show")).choose(dataPath("preset/other"));
+    messages->expect(question, "Confirm Save As", ui::MsgAnswer::No);
+    EXPECT_EQ(SaveProgramToPC(2), Outcome::Done);
+    EXPECT_EQ(ReadBytes(saved), older);
+    EXPECT_EQ(ReadBytes(dataPath("preset/other.VMX")), model::EncodeImage(DevMem[2]));
+
+    // Yes replaces it.
+    dialogs->choose(dataPath("preset/show"));
+    messages->expect(question, "Confirm Save As", ui::MsgAnswer::Yes);
+    EXPECT_EQ(SaveProgramToPC(2), Outcome::Done);
+    EXPECT_EQ(ReadBytes(saved), model::EncodeImage(DevMem[2]));
+
+    // The name typed with its extension was asked about by the dialog itself.
+    DevMem[2].Mem[0] = 0x5B;
+    dialogs->choose(saved);
+    EXPECT_EQ(SaveProgramToPC(2), Outcome::Done);
+    EXPECT_EQ(ReadBytes(saved), model::EncodeImage(DevMem[2]));
 }
 
 TEST_F(ProgramFileTest, AFileSavedFromOneProcessorLoadsIntoAnotherAsOneBatch)

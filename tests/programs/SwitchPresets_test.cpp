@@ -8,7 +8,9 @@
 #include "programs/SwitchNames.h"
 #include "programs/SwitchPresets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace programs;
 using model::DevRec;
@@ -145,6 +147,43 @@ TEST_F(SwitchPresetsTest, SavingAPresetWritesOneByteOverALongerFile)
     messages->expect(
         QStringLiteral(" The switch preset was not saved: %1 could not be written.").arg(nowhere));
     EXPECT_EQ(SaveSwitchPresetToPC(0), Outcome::Refused);
+}
+
+TEST_F(SwitchPresetsTest, ATypedNameGetsTheExtensionSoTheLoadListsItAndLoadsIt)
+{
+    useTcp();
+    ASSERT_TRUE(QDir().mkpath(dataPath("preset/a.b")));
+    DevRec[0].SwitchPreset = 2;
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"hall", "hall.swc"}, {"hall.SWC", "hall.SWC"}, {"hall.VMX", "hall.VMX.swc"}, {"a.b/s", "a.b/s.swc"}};
+    int mask = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = dataPath(QStringLiteral("preset/") + c.typed);
+        const QString saved = dataPath(QStringLiteral("preset/") + c.saved);
+        DevRec[0].SwitchMask[2] = ++mask;
+        dialogs->choose(typed);
+        ASSERT_EQ(SaveSwitchPresetToPC(0), Outcome::Done);
+        EXPECT_EQ(ReadBytes(saved), QByteArray(1, char(mask)));
+        EXPECT_EQ(QFile::exists(typed), typed == saved);
+
+        const QFileInfo file(saved);
+        EXPECT_TRUE(file.dir().entryList({"*.swc"}, QDir::Files).contains(file.fileName()));
+        DevRec[0].SwitchMask[2] = 0;
+        dialogs->choose(saved);
+        ASSERT_EQ(LoadSwitchPresetFromPC(0), Outcome::Done);
+        EXPECT_EQ(DevRec[0].SwitchMask[2], mask);
+    }
+
+    // An appended name that exists is asked about; No keeps it.
+    dialogs->choose(dataPath("preset/hall")).cancel();
+    messages->expect("hall.swc already exists.\nDo you want to replace it?", "Confirm Save As",
+                     ui::MsgAnswer::No);
+    EXPECT_EQ(SaveSwitchPresetToPC(0), Outcome::Cancelled);
+    EXPECT_EQ(ReadBytes(dataPath("preset/hall.swc")), QByteArray(1, char(1)));
 }
 
 TEST_F(SwitchPresetsTest, SwitchNamesRecordMatchesTheReferenceBytes)

@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/MemoryMap.h"
 #include "model/Numbers.h"
+#include "programs/windows/NameKeys.h"
 #include "seams/Seams.h"
 #include "ui/ButtonRow.h"
 
@@ -50,16 +51,16 @@ void FrmNickName::Form_Load()
 
 bool FrmNickName::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::KeyPress)
-        return Text1_KeyDown(static_cast<QKeyEvent*>(event)->text());
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return Text1_KeyDown(programs::VirtualKeyCode(key->key(), key->modifiers(), key->text()));
+    }
     return QDialog::eventFilter(watched, event);
 }
 
-bool FrmNickName::Text1_KeyDown(const QString& keyText)
+bool FrmNickName::Text1_KeyDown(int keyCode)
 {
-    const bool refused =
-        std::any_of(keyText.begin(), keyText.end(), [](QChar c) { return c.unicode() > 127; });
-    if (!refused)
+    if (keyCode >= 0 && keyCode <= 127)
         return false;
     ui::ShowMessage(QStringLiteral("Symbol not admited"), QStringLiteral("Warning"),
                     ui::MsgIcon::Information);

@@ -34,9 +34,11 @@ private:
     // Pads the name in place with blanks to 16 characters and fills the byte
     // array with its first 16 characters.
     void PadNickName(QString& name);
-    // Typed keys: a character outside 0..127 is refused with a message and
-    // takes the last character of the box with it. Returns true when refused.
-    bool Text1_KeyDown(const QString& keyText);
+    // Typed keys, judged by their key code as the name boxes judge them: a
+    // code outside 0..127 is refused with a message and, unlike in the name
+    // boxes, takes the last character of the box with it. Returns true when
+    // refused, and the key is dropped.
+    bool Text1_KeyDown(int keyCode);
     // Pasted or otherwise entered text keeps only characters that have a
     // single byte; any other becomes "?".
     void Text1_Change();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using devlink::FrmNickName;
 
@@ -153,6 +154,33 @@ TEST_F(NickNameTest, KeysOutsideAsciiAreRefusedAndPastedTextIsMadeSingleByte)
     dialog.Text1->clear();
     dialog.Text1->insert(QString::fromUtf8("Zoë 東京 😀"));
     EXPECT_EQ(dialog.Text1->text(), QString::fromUtf8("Zoë ?? ?"));
+}
+
+TEST_F(NickNameTest, PunctuationKeysAreRefusedByTheirKeyCodeAndTakeTheLastCharacter)
+{
+    FrmNickName dialog;
+    // The punctuation keys have key codes from 186 up, whatever they type;
+    // letters, digits and the blank keep theirs below 128.
+    const struct {
+        char key;
+        bool refused;
+    } cases[] = {{'.', true}, {'-', true}, {',', true},  {'/', true},  {';', true},  {'\'', true},
+                 {'[', true}, {'=', true}, {'a', false}, {'Z', false}, {'7', false}, {' ', false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        dialog.Text1->setText("Hall");
+        const std::size_t seen = messages->messages().size();
+        if (c.refused)
+            messages->expect("Symbol not admited", "Warning");
+        QTest::keyClick(dialog.Text1, c.key);
+        EXPECT_EQ(messages->messages().size(), seen + (c.refused ? 1 : 0));
+        if (c.refused) {
+            EXPECT_EQ(messages->messages().back().icon, ui::MsgIcon::Information);
+            EXPECT_EQ(dialog.Text1->text(), "Hal"); // the key dropped, the last character gone
+        } else {
+            EXPECT_EQ(dialog.Text1->text(), QStringLiteral("Hall") + QChar(c.key));
+        }
+    }
 }
 
 } // namespace
