@@ -49,9 +49,14 @@ FileDialogRecorder::FileDialogRecorder()
             ADD_FAILURE() << "unexpected file dialog: \"" << r.title.toStdString() << "\"";
             return std::nullopt;
         }
-        auto answer = answers_.front();
+        // Taken apart so that no disengaged optional is copied: GCC 12 warns
+        // falsely about its string in optimised builds.
+        const bool cancelled = !answers_.front();
+        const QString path = answers_.front().value_or(QString());
         answers_.pop_front();
-        return answer;
+        if (cancelled)
+            return std::nullopt;
+        return path;
     });
 }
 
