@@ -68,9 +68,10 @@ MDIFrmMain::MDIFrmMain()
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[i] = button;
     }
-    // The tab order of the toolbar: Exit, the connection button, then right to left.
-    const int tabOrder[] = {ExitCmd,        ConnectionCmd,  ConnectAllCmd, RemoveDeviceCmd, AddDeviceCmd,
-                            SaveProjectCmd, LoadProjectCmd, IdIpCmd,       IpSearchCmd};
+    // Tab runs through the toolbar from left to right ("ID & IP" and "IP
+    // Search" share a place; at most one of them shows).
+    const int tabOrder[] = {ConnectionCmd, LoadProjectCmd, SaveProjectCmd, AddDeviceCmd, RemoveDeviceCmd,
+                            ConnectAllCmd, IdIpCmd,        IpSearchCmd,    ExitCmd};
     for (int k = 0; k + 1 < CommandCount; ++k)
         setTabOrder(Command1[tabOrder[k]], Command1[tabOrder[k + 1]]);
     setMenuWidget(toolbar_);

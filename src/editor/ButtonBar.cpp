@@ -15,11 +15,10 @@
 #include "programs/windows/FrmCopyChannel.h"
 #include "programs/windows/FrmSwitch.h"
 #include "programs/windows/ProgramButtons.h"
+#include "ui/controls/ClickLabel.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QMap>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace editor {
@@ -84,19 +83,8 @@ public:
 
     void add(QLabel* label, int page)
     {
-        if (!label)
-            return;
-        pages_.insert(label, page);
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && pages_.contains(watched))
-            Jump(pages_.value(watched));
-        return false;
+        if (auto* jump = qobject_cast<ui::ClickLabel*>(label))
+            connect(jump, &ui::ClickLabel::clicked, this, [this, page] { Jump(page); });
     }
 
 private:
@@ -107,7 +95,6 @@ private:
     }
 
     FrmCtrl& w_;
-    QMap<QObject*, int> pages_;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // labels and mute and routing lines, the delay unit, automixer and ducker.
 #include "editor/Pages.h"
 
+#include "ui/controls/ClickLabel.h"
 #include "ui/controls/Figures.h"
 
 #include <QCheckBox>
@@ -23,10 +24,20 @@ constexpr int RowTop = 300;
 constexpr int RowStep = 760;
 const char* const OutputStages[7] = {"PEQ", "X-over", "Delay", "Compr", "Gain", "Limiter", "Phase"};
 
-QLabel* StageLabel(QWidget* parent, const build::Rect& r, const QString& caption, const char* family,
-                   int index)
+// A label the user clicks to show the page it stands for.
+QLabel* JumpLabel(QWidget* parent, const build::Rect& r, const QString& caption, const char* family,
+                  int index)
 {
-    QLabel* label = build::Label(parent, r, caption, family, index);
+    return Place(new ui::ClickLabel(caption, parent), r, family, index);
+}
+
+// A stage of the diagram: a framed label, one that shows its page when
+// `jumps`.
+QLabel* StageLabel(QWidget* parent, const build::Rect& r, const QString& caption, const char* family,
+                   int index, bool jumps = true)
+{
+    QLabel* label = jumps ? JumpLabel(parent, r, caption, family, index)
+                          : build::Label(parent, r, caption, family, index);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -47,9 +58,9 @@ void InputRow(Controls& c, QWidget* d, int i)
 {
     const int y = RowTop + RowStep * i;
     const QString who = ui::ChannelWords(i);
-    c.Label300[i] = build::Label(d, {120, y, 700, 240}, QStringLiteral("Mic%1").arg(i + 1), "Label300", i);
+    c.Label300[i] = JumpLabel(d, {120, y, 700, 240}, QStringLiteral("Mic%1").arg(i + 1), "Label300", i);
     c.Label300[8 + i] =
-        build::Label(d, {120, y + 330, 700, 240}, QStringLiteral("Line%1").arg(i + 1), "Label300", 8 + i);
+        JumpLabel(d, {120, y + 330, 700, 240}, QStringLiteral("Line%1").arg(i + 1), "Label300", 8 + i);
     c.Line1[i] = Place(new ui::LineFigure(true, d), {850, y + 90, 450, 200}, "Line1", i, who + " Mic path");
     c.Line2[i] =
         Place(new ui::LineFigure(false, d), {850, y + 290, 450, 200}, "Line2", i, who + " Line path");
@@ -58,7 +69,7 @@ void InputRow(Controls& c, QWidget* d, int i)
         StageLabel(d, {1350, y + 150, 900, 300}, QStringLiteral("Input %1").arg(i + 1), "Label300", 24 + i);
     c.Label100[i] = StageLabel(d, {2300, y + 150, 700, 300}, "Gain", "Label100", i);
     c.Label100[10 + i] = StageLabel(d, {3050, y + 150, 1000, 300}, "Feedback", "Label100", 10 + i);
-    c.Label100[20 + i] = StageLabel(d, {4100, y + 150, 500, 300}, "NG", "Label100", 20 + i);
+    c.Label100[20 + i] = StageLabel(d, {4100, y + 150, 500, 300}, "NG", "Label100", 20 + i, false);
     MuteLines(c, d, i, {1350, y + 60, 3300, 500});
     // A cross-point's line runs from the input's row to the output's row,
     // between the noise-gate stage and the output block.
@@ -85,7 +96,7 @@ void OutputRow(Controls& c, QWidget* d, int o)
         c.Label100[n] = StageLabel(d, {7090 + 690 * s, y + 150, 660, 300}, OutputStages[s], "Label100", n);
     }
     c.Label300[16 + o] =
-        build::Label(d, {11970, y + 180, 700, 240}, QStringLiteral("Outpu%1").arg(o + 1), "Label300", 16 + o);
+        JumpLabel(d, {11970, y + 180, 700, 240}, QStringLiteral("Outpu%1").arg(o + 1), "Label300", 16 + o);
     MuteLines(c, d, ch, {6400, y + 60, 6170, 500});
 }
 

@@ -7,6 +7,10 @@
 #include "model/Flags.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+
 using namespace testing_support;
 using app::MDIFrmMain;
 using ui::MsgAnswer;
@@ -45,6 +49,34 @@ TEST_F(ToolbarTest, ButtonsCarryTheirCaptionsTipsAndPlaces)
         EXPECT_EQ(button->width(), ui::TwipsToPx(b.widthTwips));
         EXPECT_EQ(button->height(), ui::TwipsToPx(375));
     }
+}
+
+TEST_F(ToolbarTest, TabRunsThroughTheButtonsFromLeftToRight)
+{
+    MDIFrmMain& main = StartMain();
+    std::vector<QPushButton*> byPlace(main.Command1.begin(), main.Command1.end());
+    std::stable_sort(byPlace.begin(), byPlace.end(),
+                     [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+    ASSERT_EQ(byPlace.front(), main.Command1[MDIFrmMain::ConnectionCmd]);
+    ASSERT_EQ(byPlace.back(), main.Command1[MDIFrmMain::ExitCmd]);
+    for (size_t k = 0; k + 1 < byPlace.size(); ++k)
+        EXPECT_EQ(byPlace[k]->nextInFocusChain(), byPlace[k + 1]) << byPlace[k]->text().toStdString();
+
+    // The keys walk the buttons that show and are enabled, in that order.
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    std::vector<QPushButton*> reachable;
+    for (QPushButton* button : byPlace)
+        if (button->isVisible() && button->isEnabled())
+            reachable.push_back(button);
+    ASSERT_GE(reachable.size(), 4u);
+    reachable.front()->setFocus(Qt::TabFocusReason);
+    std::vector<QPushButton*> walked;
+    for (size_t k = 0; k < reachable.size(); ++k) {
+        walked.push_back(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(walked, reachable);
 }
 
 TEST_F(ToolbarTest, TimerEnablesButtonsByEditorDevicesAndConnectionType)

@@ -107,4 +107,23 @@ TEST_F(ButtonBarTest, OverviewLabelsJumpToTheirPages)
         EXPECT_EQ(w->SSTab1->currentIndex(), c.page) << c.label->objectName().toStdString();
     }
     EXPECT_FALSE(model::CtrlBusy);
+
+    // The keyboard: Tab reaches a label that jumps, and Space or Enter jumps.
+    w->SetTab(10);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label->objectName().toStdString());
+        const bool jumps = c.label != w->Label100[20];
+        EXPECT_EQ(c.label->focusPolicy() == Qt::TabFocus, jumps);
+        if (!jumps)
+            continue;
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            w->SetTab(10);
+            c.label->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(c.label, key);
+            EXPECT_EQ(w->SSTab1->currentIndex(), c.page);
+        }
+    }
+    EXPECT_FALSE(model::CtrlBusy);
 }

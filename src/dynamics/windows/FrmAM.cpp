@@ -41,7 +41,7 @@ FrmAM::FrmAM(editor::Editor& editor, QWidget* parent)
     active->setGeometry(10, 10, 190, 60);
     Check7 = new QCheckBox(QStringLiteral("Active"), active);
     Check7->setGeometry(12, 26, 160, 24);
-    ui::NameControl(Check7, "Check7", -1, QStringLiteral("Automixer active"));
+    ui::NameControl(Check7, "Check7", -1);
 
     auto* mode = new QGroupBox(QStringLiteral("Mode"), this);
     mode->setGeometry(210, 10, 200, 60);
@@ -49,7 +49,7 @@ FrmAM::FrmAM(editor::Editor& editor, QWidget* parent)
     for (int m = 0; m < 2; ++m) {
         Option1[m] = new QRadioButton(QString::fromLatin1(captions[m]), mode);
         Option1[m]->setGeometry(12 + 80 * m, 26, m == 0 ? 76 : 110, 24);
-        ui::NameControl(Option1[m], "Option1", m, QStringLiteral("Automixer mode ") + captions[m]);
+        ui::NameControl(Option1[m], "Option1", m);
     }
     BuildModeFrames();
 
@@ -71,7 +71,7 @@ void FrmAM::BuildModeFrames()
     Frame6 = new QGroupBox(QStringLiteral("N.O.M Attenuation [dBu]"), this);
     Frame6->setGeometry(place);
     Frame6->setAutoFillBackground(true); // the frame in front covers the other
-    ui::NameControl(Frame6, "Frame6", -1, QStringLiteral("N.O.M attenuation"));
+    ui::NameControl(Frame6, "Frame6", -1);
     QStringList entries;
     for (int j = 0; j <= params::NomEntryMax; ++j)
         entries << params::NomEntryText(j);
@@ -85,15 +85,15 @@ void FrmAM::BuildModeFrames()
     }
     Command1 = new QPushButton(QStringLiteral("Set default"), Frame6);
     Command1->setGeometry(260, 60, 120, 32);
-    ui::NameControl(Command1, "Command1", -1, QStringLiteral("Set default attenuation table"));
+    ui::NameControl(Command1, "Command1", -1);
     Command2 = new QPushButton(QStringLiteral("Store"), Frame6);
     Command2->setGeometry(260, 120, 120, 32);
-    ui::NameControl(Command2, "Command2", -1, QStringLiteral("Store attenuation table"));
+    ui::NameControl(Command2, "Command2", -1);
 
     Frame3 = new QGroupBox(QStringLiteral("Gain Sharing Level [dBu]"), this);
     Frame3->setGeometry(place);
     Frame3->setAutoFillBackground(true);
-    ui::NameControl(Frame3, "Frame3", -1, QStringLiteral("Gain sharing level"));
+    ui::NameControl(Frame3, "Frame3", -1);
     Text2 = new QLineEdit(Frame3);
     Text2->setGeometry(160, 28, 70, 24);
     Text2->setReadOnly(true);

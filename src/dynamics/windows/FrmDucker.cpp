@@ -76,7 +76,7 @@ FrmDucker::FrmDucker(editor::Editor& editor, QWidget* parent)
     }
     Command1 = new QPushButton(QStringLiteral("Confirm"), priority);
     Command1->setGeometry(400, 36, 110, 34);
-    ui::NameControl(Command1, "Command1", -1, QStringLiteral("Confirm priority inputs"));
+    ui::NameControl(Command1, "Command1", -1);
     connect(Command1, &QPushButton::clicked, this, &FrmDucker::Command1_Click);
     BuildSliders();
     Form_Load();

@@ -58,7 +58,7 @@ const params::DynamicsParam& Param(int n)
 FrmLimiter::FrmLimiter(editor::Editor& editor)
     : QDialog(editor.widget()), editor_(&editor), slot_(editor.slot())
 {
-    ui::NameControl(this, "FrmLimiter", -1, "Compressor and limiter");
+    ui::NameControl(this, "FrmLimiter", -1);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(ui::TwipsToPx(10900), ui::TwipsToPx(FrameHeight + 300));
     QFont small = font();
@@ -104,7 +104,7 @@ void FrmLimiter::BuildSection(DynamicsSection section, int left, int width)
     bar->setPalette(p);
     (limiter ? Label6 : Label7) = bar;
     QLabel* value = Label(frame, {MeterLeft - 150, GraphTop + GraphSide + 30, 480, 240}, "0",
-                          limiter ? "Label8" : "Label5", -1, who + " gain reduction");
+                          limiter ? "Label8" : "Label5", -1);
     value->setAlignment(Qt::AlignRight);
     (limiter ? Label8 : Label5) = value;
     Label(frame, {MeterLeft + 360, GraphTop + GraphSide + 30, 500, 240}, "[dB]");
@@ -134,7 +134,7 @@ void FrmLimiter::BuildSection(DynamicsSection section, int left, int width)
         box->setRestore([this, n] { return params::DynamicsText(Param(n), Sliders[size_t(n)]->position()); });
     }
     auto* bypass = Place(new ui::BypassButton("Bypass", frame), {120, BypassTop, 1200, 390},
-                         limiter ? "Command7" : "Command5", -1, who + " bypass");
+                         limiter ? "Command7" : "Command5", -1);
     (limiter ? Command7 : Command5) = bypass;
     connect(bypass, &QPushButton::clicked, this,
             limiter ? &FrmLimiter::Command7_Click : &FrmLimiter::Command5_Click);

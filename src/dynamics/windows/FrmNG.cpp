@@ -76,7 +76,7 @@ FrmNG::FrmNG(int selIn, editor::Editor& editor, QWidget* parent)
     column(2, Slider8, Text12, AttackTop, "Slider8", "Text12", QStringLiteral("Attack"));
     auto* enable = new QGroupBox(this);
     Check5 = new QCheckBox(QStringLiteral("Enable"), enable);
-    ui::NameControl(Check5, "Check5", -1, who + "enable");
+    ui::NameControl(Check5, "Check5", -1);
     (new QVBoxLayout(enable))->addWidget(Check5);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sliders);

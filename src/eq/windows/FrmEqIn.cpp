@@ -67,7 +67,7 @@ void ShowText(ui::NumBox* box, const QString& text)
 FrmEqIn::FrmEqIn(int selIn, editor::Editor& editor, QWidget* parent)
     : QDialog(parent), SelIn(std::clamp(selIn, 0, 7)), slot_(editor.slot()), editor_(&editor)
 {
-    ui::NameControl(this, "FrmEqIn", -1, "Inputs equaliser");
+    ui::NameControl(this, "FrmEqIn", -1);
     setWindowTitle("Inputs EQ");
     setFixedSize(ui::TwipsToPx(11760), ui::TwipsToPx(6900));
     SSTab1 = new QTabBar(this);
@@ -95,17 +95,15 @@ void FrmEqIn::BuildGraph()
     Picture1->move(ui::TwipsToPx(Graph.left), ui::TwipsToPx(Graph.top));
     ui::NameControl(Picture1, "Picture1", 0, "Response graph");
     for (int m = 0; m < 7; ++m)
-        Label17[m] = editor::build::Label(this, {120, AxisRow(m, 6), 540, 240}, MagTexts[m], "Label17", m,
-                                          QStringLiteral("Graph dB line %1").arg(m + 1));
+        Label17[m] = editor::build::Label(this, {120, AxisRow(m, 6), 540, 240}, MagTexts[m], "Label17", m);
     for (int k = 0; k < 9; ++k)
-        Label9[k] = editor::build::Label(this, {120, AxisRow(k, 8), 540, 240}, PhaseTexts[k], "Label9", k,
-                                         QStringLiteral("Graph phase line %1").arg(k + 1));
+        Label9[k] = editor::build::Label(this, {120, AxisRow(k, 8), 540, 240}, PhaseTexts[k], "Label9", k);
     Label4 = editor::build::FrequencyMarks(this, Graph);
     for (int n = 0; n < 4; ++n)
-        ui::NameControl(Label4[n], "Label4", n, "Frequency mark " + Label4[n]->text());
+        ui::NameControl(Label4[n], "Label4", n);
     for (int b = 0; b < 3; ++b) {
-        QLabel* marker = editor::build::Label(Picture1, {0, 0, 120, 120}, QString::number(b + 1), "Label5", b,
-                                              QStringLiteral("Band %1 marker").arg(b + 1));
+        QLabel* marker =
+            editor::build::Label(Picture1, {0, 0, 120, 120}, QString::number(b + 1), "Label5", b);
         marker->setAlignment(Qt::AlignCenter);
         QPalette palette = marker->palette();
         palette.setColor(QPalette::Window, MarkerColours[b]);
@@ -125,13 +123,12 @@ void FrmEqIn::BuildBands()
     const char* const units[4] = {"dB", "Hz", "Bw", "Q"};
     constexpr int unitRows[4] = {2130, 690, 1410, 1050};
     for (int n = 0; n < 4; ++n)
-        Label2[n] = editor::build::Label(Frame5, {90, unitRows[n], 480, 240}, units[n], "Label2", n,
-                                         QStringLiteral("Unit %1").arg(units[n]));
+        Label2[n] = editor::build::Label(Frame5, {90, unitRows[n], 480, 240}, units[n], "Label2", n);
     for (int b = 0; b < 3; ++b) {
         const int x = 600 + 1560 * b;
         const QString band = QStringLiteral("Band %1").arg(b + 1);
-        Command3[b] = Place(new QPushButton(model::FilterTypeNames[0], Frame5), {x, 270, 1440, 330},
-                            "Command3", b, band + " type");
+        Command3[b] =
+            Place(new QPushButton(model::FilterTypeNames[0], Frame5), {x, 270, 1440, 330}, "Command3", b);
         Text4[b] = Place(new ui::NumBox(ui::boxes::EqFreq, Frame5), {x, 660, 1440, 300}, "Text4", b,
                          band + " frequency");
         Text5[b] =
@@ -144,8 +141,7 @@ void FrmEqIn::BuildBands()
                            {x + 60, 1770, 420, 1230}, "Slider2", b, band + " gain fader");
         Text12[b] = Place(new ui::NumBox(ui::boxes::EqGain, Frame5), {x + 600, 2100, 840, 300}, "Text12", b,
                           band + " gain");
-        Command6[b] = Place(new ui::BypassButton("Byp", Frame5), {x + 600, 2550, 840, 330}, "Command6", b,
-                            band + " bypass");
+        Command6[b] = Place(new ui::BypassButton("Byp", Frame5), {x + 600, 2550, 840, 330}, "Command6", b);
     }
 }
 
@@ -153,14 +149,13 @@ void FrmEqIn::BuildSide()
 {
     QGroupBox* frame6 = editor::build::Frame(this, {9540, 480, 2100, 660}, {});
     ui::NameControl(frame6, "Frame6", -1, "Graph view");
-    Option3 = Place(new QRadioButton("Mag", frame6), {90, 240, 900, 300}, "Option3", 0, "Graph magnitude");
-    Option4 = Place(new QRadioButton("Phase", frame6), {1000, 240, 1050, 300}, "Option4", 0, "Graph phase");
+    Option3 = Place(new QRadioButton("Mag", frame6), {90, 240, 900, 300}, "Option3", 0);
+    Option4 = Place(new QRadioButton("Phase", frame6), {1000, 240, 1050, 300}, "Option4", 0);
     QGroupBox* frame10 = editor::build::Frame(this, {9540, 1260, 2100, 600}, {});
     ui::NameControl(frame10, "Frame10", -1, "Band markers");
-    Check3 = Place(new QCheckBox("Show cursor", frame10), {90, 220, 1900, 300}, "Check3", 0, "Show cursor");
-    Command1 =
-        Place(new QPushButton("Flat Eq", this), {9540, 2040, 2100, 420}, "Command1", 0, "Flat equaliser");
-    Command2 = Place(new QPushButton("Exit", this), {9540, 2640, 2100, 420}, "Command2", -1, "Exit");
+    Check3 = Place(new QCheckBox("Show cursor", frame10), {90, 220, 1900, 300}, "Check3", 0);
+    Command1 = Place(new QPushButton("Flat Eq", this), {9540, 2040, 2100, 420}, "Command1", 0);
+    Command2 = Place(new QPushButton("Exit", this), {9540, 2640, 2100, 420}, "Command2", -1);
     QGroupBox* frame12 = editor::build::Frame(this, {5580, 3720, 6060, 3090}, "Input Linked", "Frame12");
     for (int k = 0; k < 8; ++k) {
         Check13[k] = Place(new QCheckBox(frame12), {120 + 2940 * (k / 4), 330 + 660 * (k % 4), 2820, 420},

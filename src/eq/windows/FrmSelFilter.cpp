@@ -36,12 +36,12 @@ int CurrentType()
 
 FrmSelFilter::FrmSelFilter(BandApply apply, QWidget* parent) : QDialog(parent), apply_(std::move(apply))
 {
-    ui::NameControl(this, "FrmSelFilter", -1, "Select filter type");
+    ui::NameControl(this, "FrmSelFilter", -1);
     setWindowTitle("Select Filter Type");
     setFixedSize(ui::TwipsToPx(3300), ui::TwipsToPx(1800));
     Label1 = new QLabel("Filter Type", this);
     Label1->setGeometry(ui::TwipsRect(240, 150, 2800, 300));
-    ui::NameControl(Label1, "Label1", -1, "Band");
+    ui::NameControl(Label1, "Label1", -1);
     Combo1 = new QComboBox(this);
     Combo1->addItems({"Peaking_Eq", "Hi-Shelv_Q", "Lo-Shelv_Q"});
     Combo1->setGeometry(ui::TwipsRect(240, 540, 2800, 330));
@@ -50,7 +50,7 @@ FrmSelFilter::FrmSelFilter(BandApply apply, QWidget* parent) : QDialog(parent), 
     for (int i = 0; i < 2; ++i) {
         Command1[i] = new QPushButton(captions[i], this);
         Command1[i]->setGeometry(ui::TwipsRect(240 + 1440 * i, 1140, 1360, 420));
-        ui::NameControl(Command1[i], "Command1", i, captions[i]);
+        ui::NameControl(Command1[i], "Command1", i);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     Command1[0]->setDefault(true);

@@ -66,6 +66,7 @@ FrmDevice::FrmDevice(int slot) : slot_(slot)
     Label1 = commandLabel("Connect", body);
     Label2 = commandLabel("Edit", body);
     Label10 = new ClickLabel(body);
+    Label10->setPress(ClickLabel::Press::DoubleClick);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label10->setToolTip("double click to edit a nick name");
     ProgressBar1 = new QProgressBar(body);

@@ -77,7 +77,7 @@ FrmConfigure::FrmConfigure(QWidget* parent) : QDialog(parent), slot_(model::CurD
     auto* enableColumn = new QVBoxLayout(enable);
     for (int i = 0; i < 4; ++i) {
         Check2[i] = new QCheckBox(QStringLiteral("Enable Input Signal %1").arg(i + 1), enable);
-        ui::NameControl(Check2[i], "Check2", i, QStringLiteral("Enable input signal %1").arg(i + 1));
+        ui::NameControl(Check2[i], "Check2", i);
         enableColumn->addWidget(Check2[i]);
     }
 
@@ -93,8 +93,7 @@ FrmConfigure::FrmConfigure(QWidget* parent) : QDialog(parent), slot_(model::CurD
     for (int p = 0; p < ExtPriorityCount; ++p)
         Combo2->addItem(QString::number(p));
     ui::NameControl(Combo2, "Combo2", -1, QStringLiteral("Priority"));
-    Command11 =
-        NamedButton(priorityFrame, QStringLiteral("?"), "Command11", -1, QStringLiteral("Priority info"));
+    Command11 = NamedButton(priorityFrame, QStringLiteral("?"), "Command11", -1);
     Command11->setMaximumWidth(Command11->fontMetrics().horizontalAdvance(QStringLiteral("?")) * 6);
     priorityFrame->layout()->addWidget(Command11);
     connect(Command11, &QPushButton::clicked, this, &FrmConfigure::Command11_Click);
@@ -190,7 +189,7 @@ FrmHelpPriority::FrmHelpPriority(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrmHelpPriority"));
     Picture = new QLabel(PriorityTable(), this);
     Picture->setTextFormat(Qt::RichText);
-    ui::NameControl(Picture, "Picture1", -1, QStringLiteral("Priority table"));
+    ui::NameControl(Picture, "Picture1", -1);
     Command1 = NamedButton(this, QStringLiteral("OK"), "Command1", -1);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

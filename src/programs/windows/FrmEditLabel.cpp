@@ -46,8 +46,8 @@ FrmEditLabel::FrmEditLabel(editor::Editor& editor) : QDialog(editor.widget()), e
     }
     Command1[0] = new QPushButton(QStringLiteral("OK"), this);
     Command1[1] = new QPushButton(QStringLiteral("Cancel"), this);
-    ui::NameControl(Command1[0], "Command1", 0, "OK");
-    ui::NameControl(Command1[1], "Command1", 1, "Cancel");
+    ui::NameControl(Command1[0], "Command1", 0);
+    ui::NameControl(Command1[1], "Command1", 1);
     for (int k = 0; k < 2; ++k)
         connect(Command1[k], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
     auto* buttons = new QHBoxLayout;

@@ -53,17 +53,17 @@ FrmRead::FrmRead(SlotKind kind, editor::Editor& editor, FillEditor fill)
     setWindowTitle(extra ? QStringLiteral("Read Program Extra") : QStringLiteral("Read Program"));
     setObjectName(extra ? QStringLiteral("FrmReadExtra") : QStringLiteral("FrmRead"));
     Label3 = new QLabel(MemoryCaption(kind), this);
-    ui::NameControl(Label3, "Label3", -1, MemoryCaption(kind));
+    ui::NameControl(Label3, "Label3", -1);
     List1 = new QListWidget(this);
     ui::NameControl(List1, "List1", -1, "Stored programs");
     List1->setToolTip(QStringLiteral("Select a program"));
     List1->setMinimumWidth(220);
     Label2 = new QLabel(QStringLiteral("Please wait: reading program........."), this);
-    ui::NameControl(Label2, "Label2", -1, "Reading");
+    ui::NameControl(Label2, "Label2", -1);
     Command1[0] = new QPushButton(QStringLiteral("Cancel"), this);
     Command1[1] = new QPushButton(QStringLiteral("Read"), this);
-    ui::NameControl(Command1[0], "Command1", 0, "Cancel");
-    ui::NameControl(Command1[1], "Command1", 1, "Read");
+    ui::NameControl(Command1[0], "Command1", 0);
+    ui::NameControl(Command1[1], "Command1", 1);
     for (int k = 0; k < 2; ++k)
         connect(Command1[k], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
 

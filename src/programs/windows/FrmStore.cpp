@@ -41,7 +41,7 @@ FrmStore::FrmStore(SlotKind kind, editor::Editor& editor)
     setObjectName(extra ? QStringLiteral("FrmStoreExtra") : QStringLiteral("FrmStore"));
 
     Label3 = new QLabel(MemoryCaption(kind), this);
-    ui::NameControl(Label3, "Label3", -1, MemoryCaption(kind));
+    ui::NameControl(Label3, "Label3", -1);
     List1 = new QListWidget(this);
     ui::NameControl(List1, "List1", -1, "Stored programs");
     List1->setToolTip(QStringLiteral(
@@ -49,8 +49,8 @@ FrmStore::FrmStore(SlotKind kind, editor::Editor& editor)
     List1->setMinimumWidth(220);
     Label2[0] = new QLabel(QStringLiteral("Select position"), this);
     Label2[1] = new QLabel(QStringLiteral("Edit Name      [max size 16 characters]"), this);
-    ui::NameControl(Label2[0], "Label2", 0, "Select position");
-    ui::NameControl(Label2[1], "Label2", 1, "Edit name");
+    ui::NameControl(Label2[0], "Label2", 0);
+    ui::NameControl(Label2[1], "Label2", 1);
     Combo1 = new QComboBox(this);
     ui::NameControl(Combo1, "Combo1", -1, "Position");
     for (int s = 0; s < SlotCountOf(kind); ++s)
@@ -63,8 +63,8 @@ FrmStore::FrmStore(SlotKind kind, editor::Editor& editor)
     Label1->setMinimumWidth(24);
     Command1[0] = new QPushButton(QStringLiteral("Cancel"), this);
     Command1[1] = new QPushButton(QStringLiteral("Store"), this);
-    ui::NameControl(Command1[0], "Command1", 0, "Cancel");
-    ui::NameControl(Command1[1], "Command1", 1, "Store");
+    ui::NameControl(Command1[0], "Command1", 0);
+    ui::NameControl(Command1[1], "Command1", 1);
     ProgressBar1 = new QProgressBar(this);
     ui::NameControl(ProgressBar1, "ProgressBar1", -1, "Store progress");
     ProgressBar1->setTextVisible(false);

@@ -61,19 +61,19 @@ FrmSwitch::FrmSwitch(QWidget* parent) : QDialog(parent), slot_(model::CurDev)
     auto* presetGrid = new QGridLayout(presets);
     for (int p = 0; p < 10; ++p) {
         Option1[p] = new QRadioButton(QString::number(p + 1), presets);
-        ui::NameControl(Option1[p], "Option1", p, QStringLiteral("Switch preset %1").arg(p + 1));
+        ui::NameControl(Option1[p], "Option1", p);
         connect(Option1[p], &QRadioButton::clicked, this, [this, p] { Option1_Click(p); });
         presetGrid->addWidget(Option1[p], p / 5, p % 5);
     }
 
     auto* link = new QGroupBox(QStringLiteral("Link Switch"), this);
     Check1 = new QCheckBox(QStringLiteral("Link Switch preset to Audio preset "), link);
-    ui::NameControl(Check1, "Check1", -1, QStringLiteral("Link switch preset to audio preset"));
+    ui::NameControl(Check1, "Check1", -1);
     connect(Check1, &QCheckBox::clicked, this, &FrmSwitch::Check1_Click);
     (new QVBoxLayout(link))->addWidget(Check1);
 
     Frame2 = new QGroupBox(QStringLiteral("Switch Preset "), this);
-    ui::NameControl(Frame2, "Frame2", -1, QStringLiteral("Selected switch preset"));
+    ui::NameControl(Frame2, "Frame2", -1);
     auto* store = new QHBoxLayout(Frame2);
     const char* storeCaptions[3] = {"Store to device", "Save to PC", "Load from PC"};
     for (int k = 0; k < 3; ++k) {
@@ -137,7 +137,7 @@ void FrmSwitch::ShowSwitchNames()
 {
     // A name is shown as typed: an "&" in it marks no shortcut key.
     for (int i = 0; i < 4; ++i)
-        Check5[i]->setText(QString(NameSwitchRec[i]).replace(u'&', QStringLiteral("&&")));
+        ui::SetShownText(Check5[i], QString(NameSwitchRec[i]).replace(u'&', QStringLiteral("&&")));
 }
 
 void FrmSwitch::Option1_Click(int p)

@@ -9,11 +9,10 @@
 
 namespace programs {
 
-QPushButton* NamedButton(QWidget* parent, const QString& caption, const char* family, int index,
-                         const QString& words)
+QPushButton* NamedButton(QWidget* parent, const QString& caption, const char* family, int index)
 {
     auto* button = new QPushButton(caption, parent);
-    ui::NameControl(button, family, index, words.isEmpty() ? caption.trimmed() : words);
+    ui::NameControl(button, family, index);
     return button;
 }
 

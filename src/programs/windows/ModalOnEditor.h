@@ -29,10 +29,8 @@ template <class Dialog, class... Args> void ShowOverEditor(editor::Editor& w, Ar
     });
 }
 
-// A push button named as the form names it, read as `words` (by default its
-// caption without outer blanks).
-QPushButton* NamedButton(QWidget* parent, const QString& caption, const char* family, int index,
-                         const QString& words = {});
+// A push button named as the form names it, read by its caption.
+QPushButton* NamedButton(QWidget* parent, const QString& caption, const char* family, int index);
 
 // Command1(0) and Command1(1) of a dialog (such as "Confirm" and "Cancel"),
 // each click calling `click` with its index, in a row at the foot of `layout`.

@@ -1,7 +1,9 @@
-// Accessible interfaces of the meter bar, the LED and the group box.
+// Accessible interfaces of the meter bar, the LED, the group box and the
+// click label.
 #include "ui/controls/Access.h"
 
 #include "model/Numbers.h"
+#include "ui/controls/ClickLabel.h"
 #include "ui/controls/Figures.h"
 
 #include <QAccessible>
@@ -64,12 +66,48 @@ public:
     }
 };
 
+// A click label reads as a button with the text it shows, and offers the
+// press action, which runs its command as a click does.
+class ClickLabelAccess : public QAccessibleWidget {
+public:
+    explicit ClickLabelAccess(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction())
+            label()->press();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if (actionName == pressAction())
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     if (className == QLatin1String(MeterBar::staticMetaObject.className()))
         return new MeterAccess(static_cast<MeterBar*>(object));
     if (className == QLatin1String(Led::staticMetaObject.className()))
         return new LedAccess(static_cast<Led*>(object));
+    if (className == QLatin1String(ClickLabel::staticMetaObject.className()))
+        return new ClickLabelAccess(static_cast<ClickLabel*>(object));
     if (className == QLatin1String("QGroupBox"))
         return new GroupAccess(static_cast<QGroupBox*>(object));
     return nullptr;

@@ -1,6 +1,7 @@
 // What assistive technology reads where Qt's own reading does not fit: a
 // meter's level through the accessible value interface, an LED's state as
-// its value text, a group box's title as its name.
+// its value text, a group box's title as its name, a click label as a button
+// with a press action.
 #pragma once
 
 #include <QString>

@@ -10,10 +10,11 @@
 namespace ui {
 
 namespace {
-// True for a control that Qt reads by what it shows. A label or a button
-// without a text when it is named is taken to show none (a bar, a box of
-// labels, a tick box); a label that shows values later is named with no
-// words, so that it reads as its value.
+// The words a control is read by while it shows no text.
+constexpr const char* WordsProperty = "velmoraWords";
+
+// True for a control that Qt reads by what it shows: a window, a label or a
+// button with a text, a group box with a title.
 bool ShowsText(const QWidget* control)
 {
     if (control->isWindow())
@@ -25,6 +26,19 @@ bool ShowsText(const QWidget* control)
     if (const auto* box = qobject_cast<const QGroupBox*>(control))
         return !box->title().isEmpty();
     return false;
+}
+
+// Qt reads a control by its accessible name first; without one, by the
+// text it shows.
+void ReadByWhatItShows(QWidget* control)
+{
+    const QString words = control->property(WordsProperty).toString();
+    if (words.isEmpty())
+        return;
+    if (!ShowsText(control))
+        control->setAccessibleName(words);
+    else if (control->accessibleName() == words)
+        control->setAccessibleName({});
 }
 } // namespace
 
@@ -39,8 +53,16 @@ void NameControl(QWidget* control, const QString& objectName, const QString& wor
     InstallAccess();
     control->setObjectName(objectName);
     control->setAccessibleDescription(objectName);
-    if (!words.isEmpty() && !ShowsText(control))
-        control->setAccessibleName(words);
+    if (words.isEmpty())
+        return;
+    control->setProperty(WordsProperty, words);
+    ReadByWhatItShows(control);
+}
+
+void SetShownText(QAbstractButton* control, const QString& text)
+{
+    control->setText(text);
+    ReadByWhatItShows(control);
 }
 
 QString ChannelWords(int ch)

@@ -13,8 +13,13 @@
 #include "model/Flags.h"
 #include "model/Globals.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace testing_support;
 using devlink::DevPanel;
@@ -61,6 +66,28 @@ protected:
         model::DevId[slot] = type == model::ConnUsb ? 0 : type == model::ConnRs485 ? id : slot;
         devlink::ShowDevice(slot);
         return *DevPanel[slot];
+    }
+
+    // The widgets that Tab reaches from the panel's first one, in order,
+    // until the focus comes back or leaves the panel.
+    static std::vector<QWidget*> TabWalk(FrmDevice& panel)
+    {
+        std::vector<QWidget*> walk;
+        for (int n = 0; n < 8; ++n) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || !panel.isAncestorOf(focus) ||
+                std::find(walk.begin(), walk.end(), focus) != walk.end())
+                break;
+            walk.push_back(focus);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        return walk;
+    }
+
+    static void Press(QWidget* label)
+    {
+        QAccessible::queryAccessibleInterface(label)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
     }
 
     std::unique_ptr<PanelHost> host;
@@ -261,4 +288,73 @@ TEST_F(FrmDeviceTest, ATcpFailureBeforeAnyEditorShowsThePanelNotConnected)
     EXPECT_EQ(model::DeviceTable[4].State, 1);
     EXPECT_EQ(panel.Label1->text(), "Disconnect");
     EXPECT_EQ(panel.windowTitle(), " IP:127.0.0.2 - Online");
+}
+
+TEST_F(FrmDeviceTest, TheKeyboardReachesEveryCommandAndPressesIt)
+{
+    ASSERT_TRUE(devlink::InitCommLinks());
+    sim.StartTcp(1);
+    FrmDevice& panel = AddDevice(4, model::ConnTcp, 255, "127.0.0.2");
+    host->area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host->area));
+    host->area.setActiveSubWindow(&panel);
+    panel.Label1->setFocus(Qt::TabFocusReason);
+    const std::vector<QWidget*> walk = TabWalk(panel);
+    EXPECT_EQ(walk, (std::vector<QWidget*>{panel.Label1, panel.Label2, panel.Label10}));
+
+    // Space connects, as a click does.
+    panel.Label1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(panel.Label1, Qt::Key_Space);
+    EXPECT_EQ(model::DeviceTable[4].State, 1);
+    EXPECT_EQ(panel.Label1->text(), "Disconnect");
+    EXPECT_EQ(panel.windowTitle(), " IP:127.0.0.2 - Online");
+    const auto program = sim.tcp[0]->station().workingProgram();
+    EXPECT_TRUE(std::equal(program.begin(), program.end(), model::DevMem[4].Mem.begin()));
+
+    // Enter and the keypad's Enter ask before they disconnect, as a click does.
+    messages->expect(DisconnectQuestion, "Disconnect device", MsgAnswer::No);
+    QTest::keyClick(panel.Label1, Qt::Key_Return);
+    EXPECT_EQ(model::DeviceTable[4].State, 1);
+    messages->expect(DisconnectQuestion, "Disconnect device", MsgAnswer::Yes);
+    QTest::keyClick(panel.Label1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(model::DeviceTable[4].State, 0);
+    EXPECT_EQ(panel.Label1->text(), "Connect");
+
+    // Assistive technology reads the commands as buttons and presses them.
+    QAccessibleInterface* connect = QAccessible::queryAccessibleInterface(panel.Label1);
+    EXPECT_EQ(connect->role(), QAccessible::Button);
+    EXPECT_EQ(connect->text(QAccessible::Name), "Connect");
+    EXPECT_TRUE(
+        connect->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    Press(panel.Label1);
+    EXPECT_EQ(model::DeviceTable[4].State, 1);
+    EXPECT_EQ(connect->text(QAccessible::Name), "Disconnect");
+
+    // The nick name, a double click with the mouse, opens from the keyboard too.
+    bool nickName = false;
+    OnNextModal([&](QWidget* dialog) {
+        nickName = qobject_cast<devlink::FrmNickName*>(dialog) != nullptr;
+        dialog->close();
+    });
+    QTest::keyClick(panel.Label10, Qt::Key_Space);
+    EXPECT_TRUE(nickName);
+    EXPECT_EQ(model::NickDev, 4);
+}
+
+// A panel with the keyboard on "Connect", when VELMORA_SHOTS names a folder.
+TEST_F(FrmDeviceTest, PictureWithTheFocusOnConnect)
+{
+    const QString folder = qEnvironmentVariable("VELMORA_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP();
+    FrmDevice& panel = AddDevice(4, model::ConnTcp, 255, "127.0.0.2");
+    model::DeviceTable[4].Name = "Hall";
+    panel.Label10->setText("Hall");
+    host->area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host->area));
+    host->area.setActiveSubWindow(&panel);
+    panel.Label1->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(panel.Label1->hasFocus());
+    QDir().mkpath(folder);
+    EXPECT_TRUE(panel.grab().save(folder + "/panel-focus-connect.png"));
 }

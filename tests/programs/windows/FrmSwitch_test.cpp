@@ -51,6 +51,14 @@ protected:
                 on.push_back(i);
         return on;
     }
+    // What a screen reader reads for each switch box.
+    static QStringList ReadNames(FrmSwitch& win)
+    {
+        QStringList names;
+        for (QCheckBox* box : win.Check5)
+            names << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+        return names;
+    }
     int selected(const FrmSwitch& win)
     {
         for (int p = 0; p < 10; ++p)
@@ -68,9 +76,7 @@ TEST_F(FrmSwitchTest, PresetFourWithS1AndS3IsSentStoredAndShown)
     ASSERT_TRUE(w);
     FrmSwitch win(w);
     EXPECT_EQ(win.findChild<QCheckBox*>("Check5_2"), win.Check5[2]);
-    // Without switch names the boxes show no caption and read as their frame.
     EXPECT_EQ(win.Check5[2]->text(), "");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(win.Check5[2])->text(QAccessible::Name), "Switch");
     EXPECT_EQ(selected(win), 0);
     EXPECT_EQ(win.Frame2->title(), "Switch Preset 1");
     EXPECT_EQ(framesSinceConnect().size(), 0u); // opening sends nothing
@@ -194,8 +200,9 @@ TEST_F(FrmSwitchTest, NamesComeFromNameSwitchIniAndTheDialogRewritesIt)
     ASSERT_TRUE(w);
     const QString ini = dataPath("NameSwitch.ini");
     {
-        // No file: empty captions, and none is created.
+        // No file: empty captions, each box read by its words, and no file is created.
         FrmSwitch win(w);
+        EXPECT_EQ(ReadNames(win), QStringList({"Switch S1", "Switch S2", "Switch S3", "Switch S4"}));
         for (QCheckBox* box : win.Check5)
             EXPECT_EQ(box->text(), "");
         EXPECT_FALSE(QFile::exists(ini));
@@ -204,6 +211,8 @@ TEST_F(FrmSwitchTest, NamesComeFromNameSwitchIniAndTheDialogRewritesIt)
     FrmSwitch win(w);
     EXPECT_EQ(win.Check5[0]->text(), "Door");
     EXPECT_EQ(win.Check5[3]->text(), "Zone4");
+    // A box with a name is read by it; one without, by its words.
+    EXPECT_EQ(ReadNames(win), QStringList({"Door", "Mic", "Switch S3", "Zone4"}));
 
     OnNextModal([&](QWidget* dialog) {
         auto* names = qobject_cast<FrmEditNameSwitch*>(dialog);
@@ -230,6 +239,8 @@ TEST_F(FrmSwitchTest, NamesComeFromNameSwitchIniAndTheDialogRewritesIt)
     });
     win.Command1->click();
     EXPECT_EQ(win.Check5[2]->text(), "Stage lights lef");
+    EXPECT_EQ(ReadNames(win),
+              QStringList({"Door", "Mic Zo1", "Stage lights lef", QString::fromUtf8("Zone4.\u00EB?")}));
     // The fifth name goes back as it was read; the tail after the record does not.
     EXPECT_EQ(ReadBytes(ini), programs::EncodeSwitchNames({"Door", "Mic Zo1", "Stage lights lef",
                                                            QString::fromUtf8("Zone4.\u00EB?"), "Spare"}));
