@@ -155,8 +155,11 @@ void MDIFrmMain::RemoveDeviceCommand()
     const ui::BusyPointer busy(this);
     CloseAllPanels();
     // Devices of another connection type have no panel: they go too, so the
-    // table empties and the connection type can be chosen again.
+    // table empties and the connection type can be chosen again. A panel that
+    // refused to close (its editor is open) keeps its device.
     for (int slot = 0; slot < model::SlotCount; ++slot) {
+        if (devlink::DevPanel[slot])
+            continue;
         if (model::DeviceTable[slot].Used)
             devlink::ClearDevice(slot);
         keptImage_[slot] = false;
