@@ -85,6 +85,7 @@ private:
     QWidget* toolbar_;
     // Slots whose device was kept from the last run without being opened in
     // this one (another connection type): their image is written back as read.
+    // A slot filled again in this run is no longer kept.
     std::array<bool, model::SlotCount> keptImage_{};
 };
 
