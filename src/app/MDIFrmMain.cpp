@@ -5,6 +5,7 @@
 #include "link/CommLinks.h"
 #include "link/DataFiles.h"
 #include "link/DeviceSlots.h"
+#include "link/windows/DevicePanels.h"
 #include "link/windows/EditorRegistry.h"
 #include "link/windows/FrmDevice.h"
 #include "model/DevImage.h"
@@ -141,6 +142,7 @@ bool MDIFrmMain::MDIForm_Load()
             model::DevMem[slot] = model::DevMemStore[slot];
     }
     ReopenPanels();
+    restoredBeforeShow_ = !isVisible();
 
     Timer7->start(1000);
     return true;
@@ -225,6 +227,33 @@ void MDIFrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     MDIForm_Resize();
+    SettleRestoredPanels();
+}
+
+void MDIFrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    SettleRestoredPanels();
+}
+
+// The start-up places the panels before the window shows, against its start
+// size; a window maximised on a small screen takes its size only after it
+// shows (from the window system, possibly after a first resize at its start
+// size). Then the panels take their stored places again, against the area.
+void MDIFrmMain::SettleRestoredPanels()
+{
+    if (!restoredBeforeShow_ || !isVisible())
+        return;
+    const QScreen* where = screen();
+    const QSize room = where ? where->availableGeometry().size() : QSize();
+    if (where && (frameGeometry().width() > room.width() || frameGeometry().height() > room.height()))
+        return;
+    restoredBeforeShow_ = false;
+    for (int slot = 0; slot < model::SlotCount; ++slot) {
+        const model::DeviceEntry& entry = model::DeviceTable[slot];
+        if (devlink::DevPanel[slot])
+            devlink::RestorePanelPlace(slot, entry.WinLeft, entry.WinTop);
+    }
 }
 
 void MDIFrmMain::MDIForm_Resize()

@@ -62,6 +62,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     static std::function<void()>& ProgramEnd();
@@ -80,12 +81,18 @@ private:
     // Large enough to hold one channel editor whole; maximised on a screen
     // too small for that.
     void SetStartSize();
+    // Once the window shows at a size that fits its screen, places the panels
+    // restored before it showed against the area the user sees.
+    void SettleRestoredPanels();
 
     QMdiArea* area_;
     QWidget* toolbar_;
     // Slots whose device was kept from the last run without being opened in
     // this one (another connection type): their image is written back as read.
+    // A slot filled again in this run is no longer kept.
     std::array<bool, model::SlotCount> keptImage_{};
+    // Panels were placed before the window showed, against a size it may not keep.
+    bool restoredBeforeShow_ = false;
 };
 
 } // namespace app

@@ -119,8 +119,11 @@ void MDIFrmMain::LoadProjectCommand()
 
 void MDIFrmMain::AddDeviceCommand()
 {
+    // A slot filled again in this run saves its new device's image at exit,
+    // also where it held a device of another type kept from the last run.
     if (model::CurConnType == model::ConnUsb) {
         devlink::AddDeviceRecord(0);
+        keptImage_[0] = false;
         devlink::ShowDevice(0);
         SetAddDeviceEnabled(false);
         return;
@@ -142,6 +145,7 @@ void MDIFrmMain::AddDeviceCommand()
         return;
     if (!model::DeviceTable[dialogSlot].Used) {
         devlink::AddDeviceRecord(dialogSlot);
+        keptImage_[dialogSlot] = false;
         devlink::ShowDevice(dialogSlot);
     }
     devlink::ArrangeDeviceWindows();
@@ -155,8 +159,11 @@ void MDIFrmMain::RemoveDeviceCommand()
     const ui::BusyPointer busy(this);
     CloseAllPanels();
     // Devices of another connection type have no panel: they go too, so the
-    // table empties and the connection type can be chosen again.
+    // table empties and the connection type can be chosen again. A panel that
+    // refused to close (its editor is open) keeps its device.
     for (int slot = 0; slot < model::SlotCount; ++slot) {
+        if (devlink::DevPanel[slot])
+            continue;
         if (model::DeviceTable[slot].Used)
             devlink::ClearDevice(slot);
         keptImage_[slot] = false;

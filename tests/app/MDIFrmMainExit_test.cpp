@@ -1,8 +1,13 @@
 // Closing the main window: the question, the state of the last run written
-// back, and what a declined close leaves alone.
+// back, what a declined close leaves alone, and what the next start reads.
 #include "AppFixture.h"
+#include "editor/FrmCtrl.h"
+#include "editor/Registry.h"
 #include "link/DataFiles.h"
 #include "model/Flags.h"
+#include "ui/controls/Slider.h"
+
+#include <QTest>
 
 using namespace testing_support;
 using app::MDIFrmMain;
@@ -77,4 +82,56 @@ TEST_F(ExitTest, SavesPlacesPortsAndImagesWithoutDevicesToRelease)
     EXPECT_EQ(images[1].Mem[0], 0xAB);
     EXPECT_EQ(images[6], ImageFor(6));       // not opened this run: written back as read
     EXPECT_EQ(images[2], model::DevImage{}); // free slots: empty images
+}
+
+// A device of another type kept from the last run is written back as read,
+// unless its slot is filled again: then the new device's image is saved.
+TEST_F(ExitTest, AUsbDeviceAddedOverAKeptTcpDeviceSavesItsOwnImage)
+{
+    // First run: on USB, a TCP/IP project loaded with the switch.
+    WriteInitCfg(2, model::ConnUsb);
+    model::DeviceList table{};
+    table[0] = SerialEntry(model::ConnUsb, 0);
+    WriteStartIni(table);
+    WriteStartBf(1);
+    model::DeviceList project{};
+    project[0] = TcpEntry(127, 0, 0, 2, 0, 0);
+    WriteData("Project/hall.vpj", devlink::EncodeDeviceTable(project));
+    dialogs->choose(dataPath("Project/hall.vpj"));
+    MDIFrmMain& first = StartMain();
+    messages->expect("The selected project need a TCP/IP connection, do you want to switch from USB to "
+                     "TCP/IP mode?",
+                     "Load Project", MsgAnswer::Yes);
+    first.Command1_Click(MDIFrmMain::LoadProjectCmd);
+    ASSERT_EQ(model::CurConnType, model::ConnTcp);
+    messages->expect(ExitQuestion, "Exit", MsgAnswer::Yes);
+    ASSERT_TRUE(first.close());
+    const devlink::ImageList firstImages = devlink::ReadStartBf();
+    window.reset();
+
+    // Second run: init.cfg still says USB; the TCP/IP device in slot 0 is
+    // kept without a panel until Add Device takes the slot for a USB device.
+    model::ResetAllState();
+    MDIFrmMain& second = StartMain();
+    ASSERT_EQ(model::CurConnType, model::ConnUsb);
+    EXPECT_EQ(PanelCount(), 0);
+    second.Command1_Click(MDIFrmMain::AddDeviceCmd);
+    ASSERT_TRUE(Panel(0));
+    Panel(0)->Label2_Click();
+    editor::FrmCtrl* editor = editor::DevWindow(0);
+    ASSERT_TRUE(editor && editor->isOpen());
+    const model::DevImage before = model::DevMem[0];
+    QTest::keyClick(editor->Slider1[0], Qt::Key_Up); // an offline edit of this run
+    ASSERT_NE(model::DevMem[0], before);
+    const model::DevImage edited = model::DevMem[0];
+    ASSERT_NE(edited, firstImages[0]);
+    messages->expect("            Are you sure ? ", "Close window", MsgAnswer::Yes);
+    ASSERT_TRUE(editor->parentWidget()->close());
+    messages->expect(ExitQuestion, "Exit", MsgAnswer::Yes);
+    ASSERT_TRUE(second.close());
+
+    model::ResetAllState();
+    const model::DeviceList saved = devlink::ReadStartIni();
+    EXPECT_EQ(saved[0].ConnType, model::ConnUsb);
+    EXPECT_EQ(devlink::ReadStartBf()[0], edited);
 }

@@ -1,10 +1,14 @@
 // The main window's start-up: init.cfg, start.ini and startBf.ini read back
 // into the connection button, the device table, the images and the panels.
 #include "AppFixture.h"
+#include "editor/Registry.h"
 #include "model/Flags.h"
 #include "ui/Twips.h"
 
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QScreen>
+#include <QTest>
 #include <sys/stat.h>
 
 using namespace testing_support;
@@ -222,4 +226,34 @@ TEST_F(MainLoadTest, PanelPlacesOutsideTheWindowAreBroughtInside)
     EXPECT_EQ(Panel(3)->pos(), QPoint(0, 100));
     EXPECT_EQ(model::DeviceTable[1].WinLeft, 3.0e9f); // kept as read until the next save
     EXPECT_EQ(model::DeviceTable[2].WinTop, 9.0e5f);
+}
+
+// On a screen smaller than an editor the window opens maximised: panels are
+// placed against the area as it shows, not against the window's first size.
+TEST_F(MainLoadTest, RestoredPanelsLieInsideTheDeviceAreaOnASmallScreen)
+{
+    WriteInitCfg(0, model::ConnTcp);
+    model::DeviceList table{};
+    for (int slot = 0; slot < 15; ++slot)
+        table[slot] = TcpEntry(127, 0, 0, uint8_t(slot + 2), float(slot * 1000), float(slot * 900));
+    WriteStartIni(table);
+    MDIFrmMain& main = StartMain();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QSize screen = main.screen()->availableGeometry().size();
+    ASSERT_GT(editor::HostedEditorSize().width(), screen.width());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.frameGeometry().width() <= screen.width(); }));
+    ASSERT_EQ(PanelCount(), 15);
+    // The area shows its scroll bars while a panel reaches past it, and
+    // takes them away a moment after the last one is inside.
+    const QWidget* viewport = main.DeviceArea()->viewport();
+    const auto outside = [&] {
+        QStringList names;
+        for (int slot = 0; slot < 15; ++slot)
+            if (!viewport->rect().contains(Panel(slot)->geometry()))
+                names << QString::number(slot);
+        return names.join(' ').toStdString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outside().empty(); })) << "past the area: " << outside();
+    EXPECT_EQ(Panel(14)->x(), viewport->width() - Panel(14)->width()); // as far right as it fits
+    EXPECT_EQ(model::DeviceTable[14].WinLeft, 14000);                  // kept as read until the next save
 }

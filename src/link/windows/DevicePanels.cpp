@@ -45,15 +45,16 @@ void MovePanelTwips(int slot, double left, double top)
 
 namespace {
 
-// The room panels have: the area, or while the main window has not been laid
-// out yet (the start-up places panels before it shows) the main window.
+// The room panels have: the area inside its frame, scroll bars included (they
+// show only while a window reaches past it), or while the main window has not
+// been laid out yet (the start-up places panels before it shows) the main window.
 QSize PanelRoom()
 {
     const MainWindowSide* side = MainSide();
     QMdiArea* area = side ? const_cast<MainWindowSide*>(side)->DeviceArea() : nullptr;
     if (!area)
         return {};
-    return area->isVisible() ? area->size() : area->window()->size();
+    return area->isVisible() ? area->contentsRect().size() : area->window()->size();
 }
 
 // A place in twips kept between 0 and the room left beside the panel.

@@ -93,6 +93,13 @@ FrmDevice::FrmDevice(int slot) : slot_(slot)
     connect(Label1, &ClickLabel::clicked, this, &FrmDevice::Label1_Click);
     connect(Label2, &ClickLabel::clicked, this, &FrmDevice::Label2_Click);
     connect(Label10, &ClickLabel::doubleClicked, this, &FrmDevice::Label10_DblClick);
+    // Activation: a panel inside the main window's area is never the active
+    // window itself; the area activates it as one of its sub-windows.
+    connect(this, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
+                    model::PanelDev = int16_t(slot_);
+            });
 }
 
 FrmDevice::~FrmDevice()
@@ -189,13 +196,6 @@ void FrmDevice::RestorePointer()
 QPointF FrmDevice::PositionTwips() const
 {
     return QPointF(ui::PxToTwips(x()), ui::PxToTwips(y()));
-}
-
-void FrmDevice::changeEvent(QEvent* event)
-{
-    QMdiSubWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        model::PanelDev = int16_t(slot_);
 }
 
 void FrmDevice::closeEvent(QCloseEvent* event)
