@@ -51,16 +51,14 @@ void FrmNickName::Form_Load()
 
 bool FrmNickName::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        return Text1_KeyDown(programs::VirtualKeyCode(key->key(), key->modifiers(), key->text()));
-    }
+    if (watched == Text1 && event->type() == QEvent::KeyPress)
+        return Text1_KeyDown(*static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }
 
-bool FrmNickName::Text1_KeyDown(int keyCode)
+bool FrmNickName::Text1_KeyDown(const QKeyEvent& key)
 {
-    if (keyCode >= 0 && keyCode <= 127)
+    if (programs::IsNameKey(key.key(), key.modifiers(), key.text()))
         return false;
     ui::ShowMessage(QStringLiteral("Symbol not admited"), QStringLiteral("Warning"),
                     ui::MsgIcon::Information);

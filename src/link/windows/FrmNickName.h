@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,7 +39,7 @@ private:
     // code outside 0..127 is refused with a message and, unlike in the name
     // boxes, takes the last character of the box with it. Returns true when
     // refused, and the key is dropped.
-    bool Text1_KeyDown(int keyCode);
+    bool Text1_KeyDown(const QKeyEvent& key);
     // Pasted or otherwise entered text keeps only characters that have a
     // single byte; any other becomes "?".
     void Text1_Change();

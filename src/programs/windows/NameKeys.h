@@ -1,7 +1,7 @@
-// What the name boxes (program, switch and channel names) take: a key is
-// judged by its Windows virtual-key code, the code the processor's names were
-// always typed under, and only codes 0..127 pass. Text that arrives without
-// a key (pasted, dropped, composed) is not judged.
+// What the name boxes (program, switch and channel names, and the nick name)
+// take: a key is judged by its Windows virtual-key code, the code the
+// processor's names were always typed under, and only codes 0..127 pass. Text
+// that arrives without a key (pasted, dropped, composed) is not judged.
 #pragma once
 
 #include <Qt>
